@@ -70,7 +70,8 @@ void place_body(planet_parent& b, glm::dvec2 at) {
 
 class scene_builder {
  public:
-  scene_builder(const std::string& content_dir, std::string& error) : error_(error) {
+  scene_builder(const std::string& content_dir, bool heavy, std::string& error)
+      : error_(error), heavy_(heavy) {
     dir_ = std::filesystem::temp_directory_path() /
            ("sc_render_bench_" + std::to_string(static_cast<long>(::getpid())));
     std::filesystem::create_directories(dir_);
@@ -95,6 +96,7 @@ class scene_builder {
     frame();
     if (s_.w.screen().name != k_rm_solar_system) return fail("the solar system never came");
     frame();  // the ship's first step lets the first UFOs in
+    if (!heavy_) return true;
     while (s_.w.count<ufo>() < k_ufos) s_.w.create<ufo>(0, 0);
     arrange_bodies();
     return true;
@@ -110,7 +112,7 @@ class scene_builder {
       for (const draw_call& c : rec_.calls()) f.push_back({c, sprite_named(c.texture)});
       out.push_back(std::move(f));
     }
-    if (s_.w.count<ufo>() != k_ufos) {
+    if (heavy_ && s_.w.count<ufo>() != k_ufos) {
       fail("a UFO was lost while the scene ran");
       out.clear();
     }
@@ -184,7 +186,7 @@ class scene_builder {
   }
 
   void frame() {
-    if (s_.w.screen().name == k_rm_solar_system) pose();
+    if (heavy_ && s_.w.screen().name == k_rm_solar_system) pose();
     s_.input.begin_frame();
     s_.run_frame();
     ++tick_;
@@ -199,6 +201,7 @@ class scene_builder {
   }
 
   std::string& error_;
+  bool heavy_;
   std::filesystem::path dir_;
   headless_platform os_;
   record_renderer rec_;
@@ -209,9 +212,9 @@ class scene_builder {
 
 }  // namespace
 
-std::vector<captured_frame> capture_heavy_frames(int count, const std::string& content_dir,
-                                                 std::string& error) {
-  scene_builder b(content_dir, error);
+std::vector<captured_frame> capture_frames(int count, bool heavy, const std::string& content_dir,
+                                           std::string& error) {
+  scene_builder b(content_dir, heavy, error);
   if (!b.enter()) return {};
   return b.capture(count);
 }

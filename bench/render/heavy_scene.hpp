@@ -18,9 +18,10 @@ struct captured_call {
 using captured_frame = std::vector<captured_call>;
 
 // `count` consecutive frames of the heavy scene, after the trails have grown to full length.
-// Empty with a message when the game does not reach the scene.
-std::vector<captured_frame> capture_heavy_frames(int count, const std::string& content_dir,
-                                                 std::string& error);
+// Not `heavy`: the same moment of an ordinary visit instead, the ship where it starts and the
+// game's own five UFOs wherever they fly. Empty with a message when the game does not get there.
+std::vector<captured_frame> capture_frames(int count, bool heavy, const std::string& content_dir,
+                                           std::string& error);
 
 // Draws one captured frame: every call runs under the render state it was recorded with.
 void replay(renderer& r, const captured_frame& frame);

@@ -131,10 +131,10 @@ void keep_only(std::vector<captured_frame>& scene, const std::string& layers) {
     });
 }
 
-int run(int frames, const std::string& content, const std::string& shots, const std::string& only,
-        int flush_every) {
+int run(int frames, bool heavy, const std::string& content, const std::string& shots,
+        const std::string& only, int flush_every) {
   std::string error;
-  std::vector<captured_frame> scene = capture_heavy_frames(k_captured, content, error);
+  std::vector<captured_frame> scene = capture_frames(k_captured, heavy, content, error);
   if (!only.empty()) keep_only(scene, only);
   auto ours = open_headless(content, error);
   auto muted = ours ? open_headless(content, error) : nullptr;
@@ -234,10 +234,10 @@ int run(int frames, const std::string& content, const std::string& shots, const 
   const frame_summary s = summarise(scene[0]);
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf(
-      "heavy scene (real game, %d captured frames): %d ellipsoids, %d cylinders, %d quads "
+      "%s (real game, %d captured frames): %d ellipsoids, %d cylinders, %d quads "
       "(%d labels), %d strips, %d images, %d texts; %zu calls a frame\n",
-      k_captured, s.ellipsoids, s.cylinders, s.quads, s.labels, s.strips, s.images, s.texts,
-      scene[0].size());
+      heavy ? "heavy scene" : "ordinary scene", k_captured, s.ellipsoids, s.cylinders, s.quads,
+      s.labels, s.strips, s.images, s.texts, scene[0].size());
   std::printf("%s, 1280x800, LP_NUM_THREADS=%s, %d frames each, interleaved\n",
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               threads != nullptr ? threads : "(unset)", frames);
@@ -267,6 +267,8 @@ int run(int frames, const std::string& content, const std::string& shots, const 
   std::printf("%-44s %8ld\n", "ours: draw calls a frame", ours->gl().stats().draws);
   std::printf("%-44s %8ld\n", "ours: draws masked under an opaque overlay",
               ours->gl().stats().occluded);
+  std::printf("%-44s %8ld\n", "ours: draws filtered without mipmaps",
+              ours->gl().stats().magnified);
   std::printf("%-44s %8.2f\n", "ours: heap allocations a warm frame", news_per_frame);
   std::printf(
       "picture ours vs reference: %ld of %.0f pixels differ, %ld by more than 2, at most "
@@ -285,6 +287,7 @@ int main(int argc, char** argv) {
   int frames = 300;
   std::string content = SC_CONTENT_DIR, shots, only;
   int flush_every = -1;
+  bool heavy = true;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--frames" && i + 1 < argc)
@@ -293,6 +296,8 @@ int main(int argc, char** argv) {
       content = argv[++i];
     else if (a == "--shots" && i + 1 < argc)
       shots = argv[++i];
+    else if (a == "--ordinary")
+      heavy = false;
     else if (a == "--only" && i + 1 < argc)
       only = argv[++i];
     else if (a == "--flush-every" && i + 1 < argc)
@@ -300,14 +305,13 @@ int main(int argc, char** argv) {
     else {
       std::fprintf(
           stderr,
-          "usage: render_bench [--frames N] [--content DIR] [--shots DIR] [--only LAYERS]\n"
-          "                    [--flush-every DRAWS]\n"
-          "  LAYERS: a comma list of sky, bodies, ufos, bands, labels, rings, tail, trails, "
-          "cockpit, "
-          "overlays, "
-          "text\n");
+          "usage: render_bench [--frames N] [--ordinary] [--only LAYERS] [--shots DIR]\n"
+          "                    [--flush-every DRAWS] [--content DIR]\n"
+          "  --ordinary: an ordinary moment of a visit instead of the heaviest frame\n"
+          "  LAYERS: a comma list of sky, bodies, ufos, bands, labels, rings, tail, trails,\n"
+          "          cockpit, overlays, text\n");
       return 2;
     }
   }
-  return sc::bench::run(frames, content, shots, only, flush_every);
+  return sc::bench::run(frames, heavy, content, shots, only, flush_every);
 }

@@ -105,6 +105,7 @@ TEST_F(gl_probe, fast_paths_change_no_pixel) {
     if (depth_test) {
       EXPECT_GT(gfx().stats().occluded, 0);
     }
+    EXPECT_GT(gfx().stats().magnified, 0) << "the sky and the enlarged images";
 
     // The frame's opaque border shows its texels; the window shows the world through it.
     const auto border = at(4.5 * 1280.0 / 96, 4.5 * 12.5);
@@ -112,6 +113,64 @@ TEST_F(gl_probe, fast_paths_change_no_pixel) {
     EXPECT_NEAR(border[1], 40 + 3 * 4.5, 3);
     EXPECT_EQ(border[2], 200);
     EXPECT_GT(brightness(640, 300), 0);
+  }
+}
+
+// Mipmaps are left out only where no lookup can reach them; anything drawn smaller than its
+// image, or seen edge on somewhere, keeps them.
+TEST_F(gl_probe, only_draws_that_enlarge_their_image_skip_mipmaps) {
+  struct draw_case {
+    const char* what;
+    void (*draw)(renderer&);
+    bool magnified;
+  };
+  const draw_case cases[] = {
+      {"image at twice its size",
+       [](renderer& r) { r.image(k_green, 0, 200, 200, 2, 2, 0, colours::white, 1); }, true},
+      {"image at its size",
+       [](renderer& r) { r.image(k_green, 0, 200, 200, 1, 1, 0, colours::white, 1); }, true},
+      {"image at its size, turned",
+       [](renderer& r) { r.image(k_green, 0, 200, 200, 1, 1, 30, colours::white, 1); }, true},
+      {"image shrunk in one direction",
+       [](renderer& r) { r.image(k_green, 0, 200, 200, 2, 0.8, 0, colours::white, 1); }, false},
+      {"sky around the eye",
+       [](renderer& r) {
+         r.set_projection({0, 0, 3}, {2500, 300, 0}, {0, 0, 1});
+         r.cylinder({-500, -500, -50}, {500, 500, 50}, {&k_halves, 0}, 5, 1, 20);
+       },
+       true},
+      {"far cylinder seen from outside",
+       [](renderer& r) {
+         r.set_projection({0, 0, 3}, {2500, 300, 0}, {0, 0, 1});
+         r.cylinder({2000, 250, -2}, {2010, 260, 2}, {&k_halves, 0}, 5, 1, 20);
+       },
+       false},
+      {"wall seen nearly edge on",
+       [](renderer& r) {
+         r.set_projection({0, 0, 0}, {100, 0, 0}, {0, 0, 1});
+         r.wall({5, -2, -1}, {400, -2, 1}, {&k_halves, 0}, 1, 1);
+       },
+       false},
+      {"near ellipsoid",
+       [](renderer& r) {
+         r.set_projection({0, 0, 0}, {100, 0, 0}, {0, 0, 1});
+         r.ellipsoid({20, -10, -10}, {40, 10, 10}, {&k_quads, 0}, 1, 1, 24);
+       },
+       false},
+  };
+  gfx().set_fast_paths(true);
+  for (const draw_case& c : cases) {
+    gfx().mutable_state() = render_state{};
+    gfx().begin_pass(render_pass::world);
+    gfx().begin_frame();
+    gfx().set_3d(true);
+    gfx().set_filtering(true);
+    gfx().set_lighting(false);
+    gfx().set_projection_ortho(0, 0, 1280, 800, 0);
+    c.draw(gfx());
+    gfx().end_frame();
+    EXPECT_EQ(gfx().stats().draws, 1) << c.what;
+    EXPECT_EQ(gfx().stats().magnified, c.magnified ? 1 : 0) << c.what;
   }
 }
 

@@ -19,7 +19,7 @@ struct draw_command {
   enum class op : std::uint8_t { elements, arrays, clear_depth };
   op kind = op::elements;
   std::uint16_t program = 0;  // shader_key::index()
-  std::uint8_t sampler = 0;   // [linear][repeat]
+  std::uint8_t sampler = 0;   // [magnified][linear][repeat]
   bool depth_test = false, blend = false, cull = false;
   bool cull_hidden = false;  // back faces the picture cannot show, culled though culling is off
   // The general shader's switches (the others have them built in).

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <numbers>
 
 #include "render/gl/gl_renderer.hpp"
 
@@ -20,6 +21,67 @@ const gl::texture_frame& gl_renderer::texture_of(texture_ref tex) {
                                : textures_->white_frame();
 }
 
+namespace {
+double texels_per_pixel(const glm::dmat4& mvp, const glm::dvec3& t_axis, const glm::dvec3& s_axis,
+                        double tex_w, double tex_h, double px_w, double px_h);
+
+// No corner of the quad from `corner` along both axes lies inside the view's clip volume, and
+// all of them lie outside one and the same side of it.
+bool outside_view(const glm::dmat4& mvp, const glm::dvec3& corner, const glm::dvec3& t_axis,
+                  const glm::dvec3& s_axis) {
+  int all_out = 0x3f;
+  for (int k = 0; k < 4; ++k) {
+    const glm::dvec4 c =
+        mvp * glm::dvec4(corner + t_axis * double(k & 1) + s_axis * double(k >> 1), 1);
+    const int out = (c.x < -c.w ? 1 : 0) | (c.x > c.w ? 2 : 0) | (c.y < -c.w ? 4 : 0) |
+                    (c.y > c.w ? 8 : 0) | (c.z < -c.w ? 16 : 0) | (c.z > c.w ? 32 : 0);
+    all_out &= out;
+  }
+  return all_out != 0;
+}
+}  // namespace
+
+// Whether every texel lookup of a textured cylinder or quad is magnified: then filtering never
+// reaches the mipmaps, and the plain linear filter gives the same picture for less work in
+// the driver. Each flat facet is measured at its corners, where the perspective stretches it
+// most; a margin stands for the driver's lookups a pixel beyond a facet's edge.
+bool gl_renderer::magnified_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& model,
+                                 const gl::texture_frame& tf, double hrepeat, double vrepeat) {
+  constexpr double k_most_texels_per_pixel = 0.9;
+  if (!fast_ || tf.cells.width == 0) return false;
+  std::uint16_t space_index = 0;
+  const space& sp = current_space(true, space_index);
+  if (!sp.perspective) return false;
+  const glm::dmat4 mvp = sp.viewproj * glm::translate(glm::dmat4(1.0), -sp.origin) * model;
+  const double w = tf.cells.width * std::abs(hrepeat), h = tf.cells.height * std::abs(vrepeat);
+  const double px_w = target_.width(), px_h = target_.height();
+  auto facet_fits = [&](const glm::dvec3& corner, const glm::dvec3& t_axis,
+                        const glm::dvec3& s_axis, double texels_t, double texels_s) {
+    if (outside_view(mvp, corner, t_axis, s_axis)) return true;
+    const glm::dmat4 at = mvp * glm::translate(glm::dmat4(1.0), corner);
+    const double rho = texels_per_pixel(at, t_axis, s_axis, texels_t, texels_s, px_w, px_h);
+    return rho > 0 && rho <= k_most_texels_per_pixel;
+  };
+  switch (kind) {
+    case gl::mesh_kind::wall:
+      return facet_fits({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, w, h);
+    case gl::mesh_kind::floor:
+      return facet_fits({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, w, h);
+    case gl::mesh_kind::cylinder: {
+      // The unit cylinder's facets, as its mesh lays them out.
+      const int n = gl::clamp_steps(steps);
+      for (int i = 0; i < n; ++i) {
+        const double a0 = 2 * std::numbers::pi * i / n, a1 = 2 * std::numbers::pi * (i + 1) / n;
+        const glm::dvec3 p0(std::cos(a0), -std::sin(a0), -1), p1(std::cos(a1), -std::sin(a1), -1);
+        if (!facet_fits(p0, p1 - p0, {0, 0, 2}, w / n, h)) return false;
+      }
+      return true;
+    }
+    default:
+      return false;  // an ellipsoid's rim is always seen edge on
+  }
+}
+
 void gl_renderer::draw_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& box, texture_ref tex,
                             double hrepeat, double vrepeat) {
   if (!rasterising_) return;
@@ -33,6 +95,8 @@ void gl_renderer::draw_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& box
   d.uv_scale = {static_cast<float>(hrepeat), static_cast<float>(vrepeat)};
   d.model = state_.model * box;
   d.closed = kind == gl::mesh_kind::ellipsoid;
+  d.magnified =
+      d.linear && d.textured && magnified_mesh(kind, steps, d.model, tf, hrepeat, vrepeat);
   const bool quad = kind == gl::mesh_kind::wall || kind == gl::mesh_kind::floor;
   if (quad && hrepeat == 1 && vrepeat == 1 && trimmed_quad(kind, d, tf)) return;
   const gl::mesh& m = meshes_->get(kind, steps);

@@ -46,15 +46,20 @@ gl_renderer::gl_renderer(std::string content_dir, gl::debug_sink log)
     : textures_(std::make_unique<gl::texture_cache>(std::move(content_dir), std::move(log))),
       meshes_(std::make_unique<gl::mesh_cache>()),
       stream_(std::make_unique<gl::stream_buffer>()) {
-  glGenSamplers(4, samplers_);
-  for (int linear = 0; linear < 2; ++linear) {
-    for (int repeat = 0; repeat < 2; ++repeat) {
-      const GLuint s = samplers_[linear * 2 + repeat];
-      glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
-      glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
-      const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-      glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
-      glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
+  // Linear filtering without mipmaps serves draws that only ever magnify their image: the
+  // driver has a much cheaper path for it.
+  glGenSamplers(8, samplers_);
+  for (int magnified = 0; magnified < 2; ++magnified) {
+    for (int linear = 0; linear < 2; ++linear) {
+      for (int repeat = 0; repeat < 2; ++repeat) {
+        const GLuint s = samplers_[magnified * 4 + linear * 2 + repeat];
+        const GLint min = !linear ? GL_NEAREST : magnified ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR;
+        glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, min);
+        glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+        const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
+      }
     }
   }
   programs_.reserve(64);
@@ -224,7 +229,8 @@ gl::draw_command& gl_renderer::record(const draw_setup& d, gl::draw_command::op 
   c.first = first;
   c.count = count;
   c.texture = d.texture;
-  c.sampler = static_cast<std::uint8_t>((d.linear ? 2 : 0) + (d.repeat ? 1 : 0));
+  c.sampler = static_cast<std::uint8_t>((d.linear && d.magnified ? 4 : 0) + (d.linear ? 2 : 0) +
+                                        (d.repeat ? 1 : 0));
   c.depth_test = world && s.mode_3d && s.depth_test;
   c.blend = s.blending && !(fast_ && d.min_alpha >= 1);
   c.cull = d.three_d && s.culling;

@@ -59,6 +59,7 @@ class gl_renderer : public renderer {
     long draws = 0;         // draw calls sent to the driver
     long depth_clears = 0;  // between the 3D world and the overlays
     long occluded = 0;      // draws masked where an opaque overlay will cover them
+    long magnified = 0;     // draws filtered without mipmaps, none being read
   };
   const frame_stats& stats() const { return stats_; }
   std::size_t stream_orphans() const { return stream_ ? stream_->orphan_count() : 0; }
@@ -97,6 +98,8 @@ class gl_renderer : public renderer {
     bool glyphs = false;
     bool repeat = true;
     bool linear = false;
+    // No lookup reads past the image's first level, so no mipmaps are needed.
+    bool magnified = false;
     // The least alpha a pixel of the draw can have: at 1 blending changes nothing, and clear
     // texels need discarding only when it can come near 0.
     double min_alpha = 0;
@@ -138,10 +141,12 @@ class gl_renderer : public renderer {
   void push_command(const gl::draw_command& c);
   void draw_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& box, texture_ref tex,
                  double hrepeat, double vrepeat);
+  bool magnified_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& model,
+                      const gl::texture_frame& tf, double hrepeat, double vrepeat);
   bool trimmed_quad(gl::mesh_kind kind, const draw_setup& d, const gl::texture_frame& tf);
   // Records the stream's vertices from `first` on; the least of their alphas joins d.min_alpha.
   void stream_draw(GLenum mode, draw_setup d, std::size_t first, double texture_min_alpha);
-  void textured_quad(const gl::texture_frame& tf, const draw_setup& d, const glm::dvec2& anchor,
+  void textured_quad(const gl::texture_frame& tf, draw_setup d, const glm::dvec2& anchor,
                      const glm::dvec2& origin, const glm::dvec2& size, double xscale, double yscale,
                      double angle, glm::u8vec4 colour);
   const gl::texture_frame& texture_of(texture_ref tex);
@@ -164,7 +169,7 @@ class gl_renderer : public renderer {
   std::unique_ptr<gl::texture_cache> textures_;
   std::unique_ptr<gl::mesh_cache> meshes_;
   std::unique_ptr<gl::stream_buffer> stream_;
-  GLuint samplers_[4] = {0, 0, 0, 0};  // [linear][repeat]
+  GLuint samplers_[8] = {};  // [magnified][linear][repeat]
   rgb clear_ = colours::black;
   int samples_ = 0;
   bool rasterising_ = true;

@@ -32,6 +32,9 @@ struct placement_2d {
 // Cells are drawn only where filtering reads no mipmap level past the first one, whose texels
 // each mix two by two of the image's: from half a pixel per texel up (see gl_textures.cpp).
 constexpr double k_min_pixels_per_texel = 0.55;
+// From one pixel per texel up every lookup magnifies (drawn at its size, the driver's level of
+// detail comes out a rounding error either side of the first level, which then weighs nothing).
+constexpr double k_magnifying_pixels_per_texel = 0.999;
 
 }  // namespace
 
@@ -53,20 +56,25 @@ void gl_renderer::push_quad(const glm::dvec2 (&p)[4], float u0, float v0, float 
 // An image frame from local corner `origin` of `size`, placed by scale and angle at `anchor`. Drawn
 // over the cells that show only, and opaque cells without blending, when that cannot change a
 // pixel: blending on, no turn, and not shrunk to less than half.
-void gl_renderer::textured_quad(const gl::texture_frame& tf, const draw_setup& d,
-                                const glm::dvec2& anchor, const glm::dvec2& origin,
-                                const glm::dvec2& size, double xscale, double yscale, double angle,
-                                glm::u8vec4 colour) {
+void gl_renderer::textured_quad(const gl::texture_frame& tf, draw_setup d, const glm::dvec2& anchor,
+                                const glm::dvec2& origin, const glm::dvec2& size, double xscale,
+                                double yscale, double angle, glm::u8vec4 colour) {
   const placement_2d at(anchor.x, anchor.y, xscale, yscale, angle);
   std::uint16_t space_index = 0;
   const space& sp = current_space(false, space_index);
   const gl::cell_grid& g = tf.cells;
+  // A turn keeps the texel size only where both screen directions have the same scale.
+  const double px_per_texel_x = g.width > 0 ? std::abs(size.x / g.width * xscale) * sp.px_per_x : 0;
+  const double px_per_texel_y =
+      g.height > 0 ? std::abs(size.y / g.height * yscale) * sp.px_per_y : 0;
+  d.magnified = fast_ && px_per_texel_x >= k_magnifying_pixels_per_texel &&
+                px_per_texel_y >= k_magnifying_pixels_per_texel &&
+                (angle == 0 || std::abs(sp.px_per_x - sp.px_per_y) < 1e-9);
   const bool cells =
       fast_ && g.useful() && state_.blending && angle == 0 &&
       (pass() == render_pass::gui || state_.projection.type != projection_kind::orthographic ||
        state_.projection.angle == 0) &&
-      std::abs(size.x / g.width * xscale) * sp.px_per_x >= k_min_pixels_per_texel &&
-      std::abs(size.y / g.height * yscale) * sp.px_per_y >= k_min_pixels_per_texel;
+      px_per_texel_x >= k_min_pixels_per_texel && px_per_texel_y >= k_min_pixels_per_texel;
   if (!cells) {
     const double l = origin.x, t = origin.y, r = l + size.x, b = t + size.y;
     const glm::dvec2 corners[4] = {at(l, t), at(r, t), at(r, b), at(l, b)};
@@ -102,8 +110,7 @@ void gl_renderer::textured_quad(const gl::texture_frame& tf, const draw_setup& d
     for (const gl::cell_rect& r : tf.rects)
       if (r.kind == gl::cell_kind::opaque) emit(r);
     stream_draw(GL_TRIANGLES, d, first, 1.0);
-    const double texel_px = std::abs(size.x / g.width * xscale) * sp.px_per_x *
-                            std::abs(size.y / g.height * yscale) * sp.px_per_y;
+    const double texel_px = px_per_texel_x * px_per_texel_y;
     const auto pixels =
         static_cast<long>(static_cast<double>(g.opaque_cells) * g.cell * g.cell * texel_px);
     if ((!depth_test || !uneven) && pixels > occluder_.pixels) {
