@@ -267,8 +267,9 @@ int run(int frames, bool heavy, const std::string& content, const std::string& s
   std::printf("%-44s %8ld\n", "ours: draw calls a frame", ours->gl().stats().draws);
   std::printf("%-44s %8ld\n", "ours: draws masked under an opaque overlay",
               ours->gl().stats().occluded);
-  std::printf("%-44s %8ld\n", "ours: draws filtered without mipmaps",
-              ours->gl().stats().magnified);
+  std::printf("%-44s %8ld\n", "ours: opaque draws played ahead of the sky",
+              ours->gl().stats().hoisted);
+  std::printf("%-44s %8ld\n", "ours: draws filtered without mipmaps", ours->gl().stats().magnified);
   std::printf("%-44s %8.2f\n", "ours: heap allocations a warm frame", news_per_frame);
   std::printf(
       "picture ours vs reference: %ld of %.0f pixels differ, %ld by more than 2, at most "

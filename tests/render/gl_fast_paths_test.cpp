@@ -104,6 +104,7 @@ TEST_F(gl_probe, fast_paths_change_no_pixel) {
     EXPECT_LT(differing, 200) << "depth test " << depth_test;
     if (depth_test) {
       EXPECT_GT(gfx().stats().occluded, 0);
+      EXPECT_GT(gfx().stats().hoisted, 0);
     }
     EXPECT_GT(gfx().stats().magnified, 0) << "the sky and the enlarged images";
 
@@ -172,6 +173,40 @@ TEST_F(gl_probe, only_draws_that_enlarge_their_image_skip_mipmaps) {
     EXPECT_EQ(gfx().stats().draws, 1) << c.what;
     EXPECT_EQ(gfx().stats().magnified, c.magnified ? 1 : 0) << c.what;
   }
+}
+
+// Opaque bodies are played ahead of the sky so that it is not shaded behind them, but not one
+// that a translucent quad recorded before it covers: there the quad must blend over the sky.
+TEST_F(gl_probe, opaque_bodies_go_ahead_of_the_sky_unless_something_translucent_covers_them) {
+  auto frame = [](renderer& r) {
+    r.mutable_state() = render_state{};
+    r.begin_pass(render_pass::world);
+    r.begin_frame();
+    r.set_3d(true);
+    r.set_depth_test(true);
+    r.set_filtering(true);
+    r.set_lighting(false);
+    r.set_projection({0, 0, 0}, {100, 0, 0}, {0, 0, 1});
+    r.cylinder({-500, -500, -300}, {500, 500, 300}, {&k_halves, 0}, 5, 1, 20);
+    r.set_alpha(0.5);
+    r.wall({30, 10, 6}, {30, -2, -6}, {&k_orange, 0}, 1, 1);  // in front of the green body
+    r.set_alpha(1);
+    r.ellipsoid({50, -2, -4}, {58, 6, 4}, {&k_green, 0}, 1, 1, 24);
+    r.ellipsoid({50, -30, -4}, {58, -22, 4}, {&k_quads, 0}, 1, 1, 24);
+    r.end_frame();
+  };
+  gfx().set_fast_paths(false);
+  frame(gfx());
+  grab("hoist_plain");
+  const std::vector<std::uint8_t> plain = pixels_;
+  gfx().set_fast_paths(true);
+  frame(gfx());
+  grab("hoist_fast");
+  EXPECT_EQ(gfx().stats().hoisted, 1);
+  ASSERT_EQ(plain.size(), pixels_.size());
+  long differing = 0;
+  for (std::size_t i = 0; i < plain.size(); ++i) differing += plain[i] != pixels_[i];
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(gl_probe, one_segment_strips_under_one_state_are_one_draw) {

@@ -22,6 +22,8 @@ struct draw_command {
   std::uint8_t sampler = 0;   // [magnified][linear][repeat]
   bool depth_test = false, blend = false, cull = false;
   bool cull_hidden = false;  // back faces the picture cannot show, culled though culling is off
+  bool perspective = false;  // drawn in a 3D view
+  bool flat_mesh = false;    // a unit quad, from 0 to 1 on two axes, rather than within -1 to 1
   // The general shader's switches (the others have them built in).
   std::uint8_t tex_kind = 0, discard_clear = 0, lighting = 0, flat = 0, fog = 0;
   GLenum mode = GL_TRIANGLES;

@@ -67,8 +67,10 @@ void gl_renderer::play_frame() {
     glStencilFunc(GL_NOTEQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   }
+  plan_order();
   int since_flush = 0;
-  for (long i = 0; i < n; ++i) {
+  for (long at = 0; at < n; ++at) {
+    const long i = order_[static_cast<std::size_t>(at)];
     const gl::draw_command& c = commands_[static_cast<std::size_t>(i)];
     if (c.kind == gl::draw_command::op::clear_depth) {
       glClear(GL_DEPTH_BUFFER_BIT);
@@ -78,7 +80,7 @@ void gl_renderer::play_frame() {
     set_capability(GL_STENCIL_TEST, masked, stencil_);
     stats_.occluded += masked;
     play(c, base);
-    if (flush_every_ > 0 && ++since_flush >= flush_every_ && i + 1 < n) {
+    if (flush_every_ > 0 && ++since_flush >= flush_every_ && at + 1 < n) {
       glFlush();
       since_flush = 0;
     }

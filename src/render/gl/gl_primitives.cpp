@@ -100,7 +100,7 @@ void gl_renderer::draw_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& box
   const bool quad = kind == gl::mesh_kind::wall || kind == gl::mesh_kind::floor;
   if (quad && hrepeat == 1 && vrepeat == 1 && trimmed_quad(kind, d, tf)) return;
   const gl::mesh& m = meshes_->get(kind, steps);
-  record(d, gl::draw_command::op::elements, GL_TRIANGLES, m.vao, 0, m.count);
+  record(d, gl::draw_command::op::elements, GL_TRIANGLES, m.vao, 0, m.count).flat_mesh = quad;
 }
 
 namespace {

@@ -69,6 +69,8 @@ gl_renderer::gl_renderer(std::string content_dir, gl::debug_sink log)
   stream_vertices_.reserve(1 << 15);
   spaces_.reserve(16);
   light_sets_.reserve(16);
+  order_.reserve(1024);
+  bounds_.reserve(1024);
   strip_.reserve(1024);
   layout_.lines.reserve(64);
 }
@@ -234,6 +236,7 @@ gl::draw_command& gl_renderer::record(const draw_setup& d, gl::draw_command::op 
   c.depth_test = world && s.mode_3d && s.depth_test;
   c.blend = s.blending && !(fast_ && d.min_alpha >= 1);
   c.cull = d.three_d && s.culling;
+  c.perspective = sp.perspective;
   // The far side of an opaque body can never show through its near side once the depth test
   // is on, wherever it comes in the draw: it is not worth shading.
   c.cull_hidden = fast_ && !c.cull && d.closed && c.depth_test && d.min_alpha >= 1 &&

@@ -60,6 +60,7 @@ class gl_renderer : public renderer {
     long depth_clears = 0;  // between the 3D world and the overlays
     long occluded = 0;      // draws masked where an opaque overlay will cover them
     long magnified = 0;     // draws filtered without mipmaps, none being read
+    long hoisted = 0;       // opaque draws played ahead of the sky
   };
   const frame_stats& stats() const { return stats_; }
   std::size_t stream_orphans() const { return stream_ ? stream_->orphan_count() : 0; }
@@ -152,6 +153,17 @@ class gl_renderer : public renderer {
   const gl::texture_frame& texture_of(texture_ref tex);
   void push_quad(const glm::dvec2 (&corners)[4], float u0, float v0, float u1, float v1,
                  glm::u8vec4 colour);
+  // A draw's reach in normalised device coordinates, computed when first asked for.
+  struct screen_bounds {
+    float x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+    bool opaque = false;  // see opaque_3d
+    bool known = false, hoisted = false;
+    bool everywhere = false;  // reaching behind the eye: anywhere on screen, at any depth
+  };
+  bool opaque_3d(const gl::draw_command& c) const;
+  const screen_bounds& bounds_of(long i);
+  bool may_pass(long x, long d);
+  void plan_order();
   void play_frame();
   void play(const gl::draw_command& c, GLint base);
   gl::program& program_for(int index);
@@ -183,6 +195,8 @@ class gl_renderer : public renderer {
   std::vector<gl::vertex> stream_vertices_;
   std::vector<glm::mat4> spaces_;
   std::vector<gl::light_set> light_sets_;
+  std::vector<std::int32_t> order_;  // the commands as played
+  std::vector<screen_bounds> bounds_;
   space_memo memo_[2];  // [three_d]
   occluder occluder_;
   bool perspective_since_clear_ = false;
