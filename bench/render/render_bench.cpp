@@ -269,6 +269,8 @@ int run(int frames, bool heavy, const std::string& content, const std::string& s
               ours->gl().stats().occluded);
   std::printf("%-44s %8ld\n", "ours: opaque draws played ahead of the sky",
               ours->gl().stats().hoisted);
+  std::printf("%-44s %8ld\n", "  of which split around translucent draws",
+              ours->gl().stats().split);
   std::printf("%-44s %8ld\n", "ours: draws filtered without mipmaps", ours->gl().stats().magnified);
   std::printf("%-44s %8.2f\n", "ours: heap allocations a warm frame", news_per_frame);
   std::printf(

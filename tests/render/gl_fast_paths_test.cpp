@@ -175,9 +175,10 @@ TEST_F(gl_probe, only_draws_that_enlarge_their_image_skip_mipmaps) {
   }
 }
 
-// Opaque bodies are played ahead of the sky so that it is not shaded behind them, but not one
-// that a translucent quad recorded before it covers: there the quad must blend over the sky.
-TEST_F(gl_probe, opaque_bodies_go_ahead_of_the_sky_unless_something_translucent_covers_them) {
+// Opaque bodies are played ahead of the sky so that it is not shaded behind them, but where a
+// translucent quad recorded before one covers it, that part keeps its turn: there the quad
+// must blend over the sky.
+TEST_F(gl_probe, opaque_bodies_go_ahead_of_the_sky_but_not_under_something_translucent) {
   auto frame = [](renderer& r) {
     r.mutable_state() = render_state{};
     r.begin_pass(render_pass::world);
@@ -202,7 +203,8 @@ TEST_F(gl_probe, opaque_bodies_go_ahead_of_the_sky_unless_something_translucent_
   gfx().set_fast_paths(true);
   frame(gfx());
   grab("hoist_fast");
-  EXPECT_EQ(gfx().stats().hoisted, 1);
+  EXPECT_EQ(gfx().stats().hoisted, 2);
+  EXPECT_EQ(gfx().stats().split, 1);
   ASSERT_EQ(plain.size(), pixels_.size());
   long differing = 0;
   for (std::size_t i = 0; i < plain.size(); ++i) differing += plain[i] != pixels_[i];

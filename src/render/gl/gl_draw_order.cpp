@@ -14,6 +14,10 @@ namespace {
 
 // Two pixels at the largest frame size, for the rasteriser's rounding of edges.
 constexpr float k_edge_margin = 4.0f / 1280.0f;
+// A draw is split around what covers it when it reaches over 1/200 of the screen (of the 4
+// square units of normalised device coordinates).
+constexpr float k_split_area = 0.02f;
+constexpr std::size_t k_max_zones = 256;
 
 }  // namespace
 
@@ -81,7 +85,13 @@ bool gl_renderer::may_pass(long x, long d) {
 void gl_renderer::plan_order() {
   const long n = static_cast<long>(commands_.size());
   order_.clear();
+  order_zone_.clear();
+  zones_.clear();
   bounds_.assign(commands_.size(), screen_bounds{});
+  auto play_next = [&](long i, zone_test z) {
+    order_.push_back(static_cast<std::int32_t>(i));
+    order_zone_.push_back(z);
+  };
   long end = n;  // the 3D world: up to the first depth clear, or the overlay that masks
   for (long i = 0; i < n; ++i)
     if (commands_[static_cast<std::size_t>(i)].kind == gl::draw_command::op::clear_depth) {
@@ -97,22 +107,61 @@ void gl_renderer::plan_order() {
   if (fast_)
     for (long i = 0; i < end && anchor < 0; ++i)
       if (bounds_[static_cast<std::size_t>(i)].opaque) anchor = i;
-  for (long i = 0; i < anchor; ++i) order_.push_back(static_cast<std::int32_t>(i));
+  for (long i = 0; i < anchor; ++i) play_next(i, zone_test::none);
   if (anchor >= 0) {
     for (long x = anchor + 1; x < end; ++x) {
-      if (!bounds_[static_cast<std::size_t>(x)].opaque || bounds_of(x).everywhere) continue;
+      screen_bounds& bx = bounds_[static_cast<std::size_t>(x)];
+      if (!bx.opaque || bounds_of(x).everywhere) continue;
+      // Translucent draws in front of x are worked around: where they meet x it is played in
+      // its own turn, elsewhere ahead. Worth it only for what covers a good part of the screen.
+      const bool large = (bx.x1 - bx.x0) * (bx.y1 - bx.y0) >= k_split_area;
+      const std::size_t zones_before = zones_.size();
       bool free = true;
-      for (long d = anchor; d < x && free; ++d)
-        if (!bounds_[static_cast<std::size_t>(d)].hoisted) free = may_pass(x, d);
-      if (!free) continue;
-      bounds_[static_cast<std::size_t>(x)].hoisted = true;
-      order_.push_back(static_cast<std::int32_t>(x));
+      for (long d = anchor; d < x && free; ++d) {
+        // A split draw still plays in its own turn inside the zones.
+        const screen_bounds& early = bounds_[static_cast<std::size_t>(d)];
+        if ((early.hoisted && !early.split) || may_pass(x, d)) continue;
+        const screen_bounds& bd = bounds_of(d);
+        free = large && !bd.opaque && !bd.everywhere && zones_.size() < k_max_zones;
+        if (free)
+          zones_.push_back({std::max(bx.x0, bd.x0), std::max(bx.y0, bd.y0), std::min(bx.x1, bd.x1),
+                            std::min(bx.y1, bd.y1)});
+      }
+      if (!free) {
+        zones_.resize(zones_before);
+        continue;
+      }
+      bx.hoisted = true;
+      bx.split = zones_.size() > zones_before;
+      stats_.split += bx.split;
+      play_next(x, bx.split ? zone_test::outside : zone_test::none);
     }
     stats_.hoisted += static_cast<long>(order_.size()) - anchor;
   }
-  for (long i = std::max(anchor, 0L); i < n; ++i)
-    if (!bounds_[static_cast<std::size_t>(i)].hoisted)
-      order_.push_back(static_cast<std::int32_t>(i));
+  for (long i = std::max(anchor, 0L); i < n; ++i) {
+    const screen_bounds& b = bounds_[static_cast<std::size_t>(i)];
+    if (!b.hoisted)
+      play_next(i, zone_test::none);
+    else if (b.split)
+      play_next(i, zone_test::inside);
+  }
+}
+
+// The zones where split draws keep their own turn, as quads in clip space at the end of the
+// frame's stream, for play_frame to stamp into the stencil.
+void gl_renderer::stream_zones() {
+  zone_first_ = static_cast<GLint>(stream_vertices_.size());
+  for (const glm::vec4& z : zones_) {
+    auto v = [](float x, float y) {
+      return gl::vertex{x, y, 0, 0, 0, 1, 0, 0, 255, 255, 255, 255};
+    };
+    stream_vertices_.push_back(v(z.x, z.y));
+    stream_vertices_.push_back(v(z.z, z.y));
+    stream_vertices_.push_back(v(z.z, z.w));
+    stream_vertices_.push_back(v(z.x, z.y));
+    stream_vertices_.push_back(v(z.z, z.w));
+    stream_vertices_.push_back(v(z.x, z.w));
+  }
 }
 
 }  // namespace sc

@@ -43,6 +43,8 @@ void gl_renderer::play_frame() {
   // Textures, meshes and programs made while the frame was recorded left their own bindings.
   vao_known_ = texture_known_ = program_known_ = false;
   const long n = static_cast<long>(commands_.size());
+  plan_order();
+  stream_zones();
   GLint base = 0;
   if (!stream_vertices_.empty()) {
     bind_vao(stream_->vao());
@@ -60,16 +62,38 @@ void gl_renderer::play_frame() {
     stamp.depth_test = false;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     set_capability(GL_STENCIL_TEST, true, stencil_);
-    glStencilFunc(GL_ALWAYS, 1, 0xff);
+    glStencilMask(0x1);
+    glStencilFunc(GL_ALWAYS, 0x1, 0x1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     play(stamp, base);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_NOTEQUAL, 1, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   }
-  plan_order();
+  if (!zones_.empty()) {
+    // The zones into the stencil's second bit.
+    gl::draw_command stamp;
+    stamp.kind = gl::draw_command::op::arrays;
+    stamp.program = static_cast<std::uint16_t>(gl::shader_key{.textured = false}.index());
+    stamp.texture = textures_->white();
+    stamp.first = zone_first_;
+    stamp.count = static_cast<GLsizei>(zones_.size() * 6);
+    stamp.space = static_cast<std::uint16_t>(spaces_.size());
+    spaces_.emplace_back(1.0f);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    set_capability(GL_STENCIL_TEST, true, stencil_);
+    glStencilMask(0x2);
+    glStencilFunc(GL_ALWAYS, 0x2, 0x2);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    play(stamp, base);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
+  // From here the stencil is only read: the first bit marks the overlay's opaque cells, the
+  // second the zones.
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  GLint stencil_ref = -1;
+  GLuint stencil_mask = 0;
   int since_flush = 0;
-  for (long at = 0; at < n; ++at) {
+  const long played = static_cast<long>(order_.size());
+  for (long at = 0; at < played; ++at) {
     const long i = order_[static_cast<std::size_t>(at)];
     const gl::draw_command& c = commands_[static_cast<std::size_t>(i)];
     if (c.kind == gl::draw_command::op::clear_depth) {
@@ -77,15 +101,24 @@ void gl_renderer::play_frame() {
       continue;
     }
     const bool masked = i < occluder;
-    set_capability(GL_STENCIL_TEST, masked, stencil_);
+    const zone_test zone = order_zone_[static_cast<std::size_t>(at)];
+    const GLuint mask = (masked ? 0x1u : 0u) | (zone != zone_test::none ? 0x2u : 0u);
+    set_capability(GL_STENCIL_TEST, mask != 0, stencil_);
+    const GLint ref = zone == zone_test::inside ? 0x2 : 0;
+    if (mask != 0 && (ref != stencil_ref || mask != stencil_mask)) {
+      glStencilFunc(GL_EQUAL, ref, mask);
+      stencil_ref = ref;
+      stencil_mask = mask;
+    }
     stats_.occluded += masked;
     play(c, base);
-    if (flush_every_ > 0 && ++since_flush >= flush_every_ && at + 1 < n) {
+    if (flush_every_ > 0 && ++since_flush >= flush_every_ && at + 1 < played) {
       glFlush();
       since_flush = 0;
     }
   }
   set_capability(GL_STENCIL_TEST, false, stencil_);
+  glStencilMask(0xff);  // clears reach every bit again
   commands_.clear();
   stream_vertices_.clear();
   spaces_.clear();

@@ -70,6 +70,8 @@ gl_renderer::gl_renderer(std::string content_dir, gl::debug_sink log)
   spaces_.reserve(16);
   light_sets_.reserve(16);
   order_.reserve(1024);
+  order_zone_.reserve(1024);
+  zones_.reserve(256);
   bounds_.reserve(1024);
   strip_.reserve(1024);
   layout_.lines.reserve(64);

@@ -61,6 +61,7 @@ class gl_renderer : public renderer {
     long occluded = 0;      // draws masked where an opaque overlay will cover them
     long magnified = 0;     // draws filtered without mipmaps, none being read
     long hoisted = 0;       // opaque draws played ahead of the sky
+    long split = 0;         // of which some parts keep their turn, under translucent draws
   };
   const frame_stats& stats() const { return stats_; }
   std::size_t stream_orphans() const { return stream_ ? stream_->orphan_count() : 0; }
@@ -158,12 +159,16 @@ class gl_renderer : public renderer {
     float x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
     bool opaque = false;  // see opaque_3d
     bool known = false, hoisted = false;
+    bool split = false;       // played ahead outside its zones, and in its turn inside them
     bool everywhere = false;  // reaching behind the eye: anywhere on screen, at any depth
   };
   bool opaque_3d(const gl::draw_command& c) const;
   const screen_bounds& bounds_of(long i);
   bool may_pass(long x, long d);
+  // How a played command meets the zones where split draws keep their turn.
+  enum class zone_test : std::uint8_t { none, outside, inside };
   void plan_order();
+  void stream_zones();
   void play_frame();
   void play(const gl::draw_command& c, GLint base);
   gl::program& program_for(int index);
@@ -196,6 +201,9 @@ class gl_renderer : public renderer {
   std::vector<glm::mat4> spaces_;
   std::vector<gl::light_set> light_sets_;
   std::vector<std::int32_t> order_;  // the commands as played
+  std::vector<zone_test> order_zone_;
+  std::vector<glm::vec4> zones_;  // x0, y0, x1, y1 in normalised device coordinates
+  GLint zone_first_ = 0;          // their quads in the frame's stream
   std::vector<screen_bounds> bounds_;
   space_memo memo_[2];  // [three_d]
   occluder occluder_;
