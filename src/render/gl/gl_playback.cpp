@@ -39,6 +39,17 @@ void gl_renderer::bind_vao(GLuint vao) {
   vao_known_ = true;
 }
 
+// Sets `bit` of the stencil wherever `c` lands, drawing no colour.
+void gl_renderer::stamp_stencil(const gl::draw_command& c, GLuint bit, GLint base) {
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  set_capability(GL_STENCIL_TEST, true, stencil_);
+  glStencilMask(bit);
+  glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  play(c, base);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void gl_renderer::play_frame() {
   // Textures, meshes and programs made while the frame was recorded left their own bindings.
   vao_known_ = texture_known_ = program_known_ = false;
@@ -60,13 +71,7 @@ void gl_renderer::play_frame() {
     // The overlay's opaque cells, in the stencil only; its own draw comes in its turn.
     gl::draw_command stamp = commands_[static_cast<std::size_t>(occluder)];
     stamp.depth_test = false;
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    set_capability(GL_STENCIL_TEST, true, stencil_);
-    glStencilMask(0x1);
-    glStencilFunc(GL_ALWAYS, 0x1, 0x1);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    play(stamp, base);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    stamp_stencil(stamp, 0x1, base);
   }
   if (!zones_.empty()) {
     // The zones into the stencil's second bit.
@@ -78,13 +83,7 @@ void gl_renderer::play_frame() {
     stamp.count = static_cast<GLsizei>(zones_.size() * 6);
     stamp.space = static_cast<std::uint16_t>(spaces_.size());
     spaces_.emplace_back(1.0f);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    set_capability(GL_STENCIL_TEST, true, stencil_);
-    glStencilMask(0x2);
-    glStencilFunc(GL_ALWAYS, 0x2, 0x2);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    play(stamp, base);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    stamp_stencil(stamp, 0x2, base);
   }
   // From here the stencil is only read: the first bit marks the overlay's opaque cells, the
   // second the zones.

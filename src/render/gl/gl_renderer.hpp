@@ -171,6 +171,7 @@ class gl_renderer : public renderer {
   void stream_zones();
   void play_frame();
   void play(const gl::draw_command& c, GLint base);
+  void stamp_stencil(const gl::draw_command& c, GLuint bit, GLint base);
   gl::program& program_for(int index);
   int signature_of(const gl::light_set& ls);
   void bind_vao(GLuint vao);
