@@ -15,11 +15,22 @@
 
 namespace sc::gl {
 
+// The place of a sampler among the backend's: mipmap-free when magnified (linear only),
+// linear or nearest, repeating or clamped.
+constexpr std::uint8_t sampler_index(bool magnified, bool linear, bool repeat) {
+  return static_cast<std::uint8_t>((magnified && linear ? 4 : 0) + (linear ? 2 : 0) +
+                                   (repeat ? 1 : 0));
+}
+inline constexpr int k_samplers = 8;
+constexpr bool magnified_sampler(std::uint8_t index) {
+  return index >= 4;
+}
+
 struct draw_command {
   enum class op : std::uint8_t { elements, arrays, clear_depth };
   op kind = op::elements;
   std::uint16_t program = 0;  // shader_key::index()
-  std::uint8_t sampler = 0;   // [magnified][linear][repeat]
+  std::uint8_t sampler = 0;   // sampler_index()
   bool depth_test = false, blend = false, cull = false;
   bool cull_hidden = false;  // back faces the picture cannot show, culled though culling is off
   bool perspective = false;  // drawn in a 3D view

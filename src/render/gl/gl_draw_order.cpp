@@ -22,9 +22,10 @@ constexpr std::size_t k_max_zones = 256;
 }  // namespace
 
 bool gl_renderer::opaque_3d(const gl::draw_command& c) const {
-  return c.kind != gl::draw_command::op::clear_depth && c.perspective && c.depth_test && !c.blend &&
-         !gl::shader_key::from_index(c.program).discard_clear &&
-         !gl::shader_key::from_index(c.program).general;
+  if (c.kind == gl::draw_command::op::clear_depth || !c.perspective || !c.depth_test || c.blend)
+    return false;
+  const gl::shader_key key = gl::shader_key::from_index(c.program);
+  return !key.discard_clear && !key.general;
 }
 
 // Where on screen and in depth the draw can land: its mesh's box (every mesh lies inside the

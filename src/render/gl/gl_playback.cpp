@@ -185,7 +185,7 @@ void gl_renderer::play(const gl::draw_command& c, GLint base) {
     glDrawElements(c.mode, c.count, GL_UNSIGNED_SHORT, nullptr);
   }
   ++stats_.draws;
-  stats_.magnified += c.sampler >= 4;
+  stats_.magnified += gl::magnified_sampler(c.sampler);
 }
 
 }  // namespace sc

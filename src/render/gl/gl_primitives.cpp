@@ -22,8 +22,31 @@ const gl::texture_frame& gl_renderer::texture_of(texture_ref tex) {
 }
 
 namespace {
+// How many texels per pixel the mapping of a unit quad onto the screen reads at its corners:
+// the larger of the two screen directions, as texture filtering measures it. 0 when a corner
+// lies behind the eye or the quad is seen edge on.
 double texels_per_pixel(const glm::dmat4& mvp, const glm::dvec3& t_axis, const glm::dvec3& s_axis,
-                        double tex_w, double tex_h, double px_w, double px_h);
+                        double tex_w, double tex_h, double px_w, double px_h) {
+  const glm::dvec4 dt = mvp * glm::dvec4(t_axis, 0), ds = mvp * glm::dvec4(s_axis, 0);
+  double most = 0;
+  for (int corner = 0; corner < 4; ++corner) {
+    const glm::dvec3 p = t_axis * double(corner & 1) + s_axis * double(corner >> 1);
+    const glm::dvec4 c = mvp * glm::dvec4(p, 1);
+    if (c.w < 1e-6) return 0;
+    auto screen = [&](const glm::dvec4& d, double per_texel) {
+      return glm::dvec2((d.x * c.w - c.x * d.w) / (c.w * c.w) * px_w / 2,
+                        (d.y * c.w - c.y * d.w) / (c.w * c.w) * px_h / 2) /
+             per_texel;
+    };
+    const glm::dvec2 du = screen(dt, tex_w), dv = screen(ds, tex_h);  // pixels per texel
+    const double det = du.x * dv.y - dv.x * du.y;
+    if (std::abs(det) < 1e-12) return 0;
+    // The inverse's columns: texels per pixel along the screen's x and y.
+    const glm::dvec2 along_x(dv.y / det, -du.y / det), along_y(-dv.x / det, du.x / det);
+    most = std::max({most, glm::length(along_x), glm::length(along_y)});
+  }
+  return most;
+}
 
 // No corner of the quad from `corner` along both axes lies inside the view's clip volume, and
 // all of them lie outside one and the same side of it.
@@ -41,6 +64,15 @@ bool outside_view(const glm::dmat4& mvp, const glm::dvec3& corner, const glm::dv
 }
 }  // namespace
 
+// The matrix from `model` space to clip space in the current 3D view; false outside one.
+bool gl_renderer::perspective_mvp(const glm::dmat4& model, glm::dmat4& mvp) {
+  std::uint16_t space_index = 0;
+  const space& sp = current_space(true, space_index);
+  if (!sp.perspective) return false;
+  mvp = sp.viewproj * glm::translate(glm::dmat4(1.0), -sp.origin) * model;
+  return true;
+}
+
 // Whether every texel lookup of a textured cylinder or quad is magnified: then filtering never
 // reaches the mipmaps, and the plain linear filter gives the same picture for less work in
 // the driver. Each flat facet is measured at its corners, where the perspective stretches it
@@ -49,10 +81,8 @@ bool gl_renderer::magnified_mesh(gl::mesh_kind kind, int steps, const glm::dmat4
                                  const gl::texture_frame& tf, double hrepeat, double vrepeat) {
   constexpr double k_most_texels_per_pixel = 0.9;
   if (!fast_ || tf.cells.width == 0) return false;
-  std::uint16_t space_index = 0;
-  const space& sp = current_space(true, space_index);
-  if (!sp.perspective) return false;
-  const glm::dmat4 mvp = sp.viewproj * glm::translate(glm::dmat4(1.0), -sp.origin) * model;
+  glm::dmat4 mvp;
+  if (!perspective_mvp(model, mvp)) return false;
   const double w = tf.cells.width * std::abs(hrepeat), h = tf.cells.height * std::abs(vrepeat);
   const double px_w = target_.width(), px_h = target_.height();
   auto facet_fits = [&](const glm::dvec3& corner, const glm::dvec3& t_axis,
@@ -103,36 +133,6 @@ void gl_renderer::draw_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& box
   record(d, gl::draw_command::op::elements, GL_TRIANGLES, m.vao, 0, m.count).flat_mesh = quad;
 }
 
-namespace {
-
-// How many texels per pixel the mapping of a unit quad onto the screen reads at its corners:
-// the larger of the two screen directions, as texture filtering measures it. 0 when a corner
-// lies behind the eye or the quad is seen edge on.
-double texels_per_pixel(const glm::dmat4& mvp, const glm::dvec3& t_axis, const glm::dvec3& s_axis,
-                        double tex_w, double tex_h, double px_w, double px_h) {
-  const glm::dvec4 dt = mvp * glm::dvec4(t_axis, 0), ds = mvp * glm::dvec4(s_axis, 0);
-  double most = 0;
-  for (int corner = 0; corner < 4; ++corner) {
-    const glm::dvec3 p = t_axis * double(corner & 1) + s_axis * double(corner >> 1);
-    const glm::dvec4 c = mvp * glm::dvec4(p, 1);
-    if (c.w < 1e-6) return 0;
-    auto screen = [&](const glm::dvec4& d, double per_texel) {
-      return glm::dvec2((d.x * c.w - c.x * d.w) / (c.w * c.w) * px_w / 2,
-                        (d.y * c.w - c.y * d.w) / (c.w * c.w) * px_h / 2) /
-             per_texel;
-    };
-    const glm::dvec2 du = screen(dt, tex_w), dv = screen(ds, tex_h);  // pixels per texel
-    const double det = du.x * dv.y - dv.x * du.y;
-    if (std::abs(det) < 1e-12) return 0;
-    // The inverse's columns: texels per pixel along the screen's x and y.
-    const glm::dvec2 along_x(dv.y / det, -du.y / det), along_y(-dv.x / det, du.x / det);
-    most = std::max({most, glm::length(along_x), glm::length(along_y)});
-  }
-  return most;
-}
-
-}  // namespace
-
 // A blended quad is drawn over the part of its image that is not fully clear, grown by what
 // texture filtering reads beyond it at the quad's mipmap level: what lies outside would blend
 // nothing in (and write no depth, being discarded). Wrapped lookups near an edge read the far
@@ -141,12 +141,10 @@ bool gl_renderer::trimmed_quad(gl::mesh_kind kind, const draw_setup& d,
                                const gl::texture_frame& tf) {
   if (!fast_ || !state_.blending || tf.cells.width == 0) return false;
   const int w = tf.cells.width, h = tf.cells.height;
-  std::uint16_t space_index = 0;
-  const space& sp = current_space(true, space_index);
-  if (!sp.perspective) return false;
+  glm::dmat4 mvp;
+  if (!perspective_mvp(d.model, mvp)) return false;
   const glm::dvec3 t_axis(1, 0, 0);
   const glm::dvec3 s_axis = kind == gl::mesh_kind::wall ? glm::dvec3(0, 0, 1) : glm::dvec3(0, 1, 0);
-  const glm::dmat4 mvp = sp.viewproj * glm::translate(glm::dmat4(1.0), -sp.origin) * d.model;
   const double rho = texels_per_pixel(mvp, t_axis, s_axis, w, h, target_.width(), target_.height());
   if (rho <= 0) return false;
   // Half a level to spare; from level 5 on the margin eats the gain.

@@ -48,11 +48,11 @@ gl_renderer::gl_renderer(std::string content_dir, gl::debug_sink log)
       stream_(std::make_unique<gl::stream_buffer>()) {
   // Linear filtering without mipmaps serves draws that only ever magnify their image: the
   // driver has a much cheaper path for it.
-  glGenSamplers(8, samplers_);
+  glGenSamplers(gl::k_samplers, samplers_);
   for (int magnified = 0; magnified < 2; ++magnified) {
     for (int linear = 0; linear < 2; ++linear) {
       for (int repeat = 0; repeat < 2; ++repeat) {
-        const GLuint s = samplers_[magnified * 4 + linear * 2 + repeat];
+        const GLuint s = samplers_[gl::sampler_index(magnified, linear, repeat)];
         const GLint min = !linear ? GL_NEAREST : magnified ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR;
         glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, min);
         glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
@@ -78,7 +78,7 @@ gl_renderer::gl_renderer(std::string content_dir, gl::debug_sink log)
 }
 
 gl_renderer::~gl_renderer() {
-  glDeleteSamplers(4, samplers_);
+  glDeleteSamplers(gl::k_samplers, samplers_);
   for (gl::program& p : programs_) gl::destroy_program(p);
 }
 
@@ -233,8 +233,7 @@ gl::draw_command& gl_renderer::record(const draw_setup& d, gl::draw_command::op 
   c.first = first;
   c.count = count;
   c.texture = d.texture;
-  c.sampler = static_cast<std::uint8_t>((d.linear && d.magnified ? 4 : 0) + (d.linear ? 2 : 0) +
-                                        (d.repeat ? 1 : 0));
+  c.sampler = gl::sampler_index(d.magnified, d.linear, d.repeat);
   c.depth_test = world && s.mode_3d && s.depth_test;
   c.blend = s.blending && !(fast_ && d.min_alpha >= 1);
   c.cull = d.three_d && s.culling;

@@ -143,6 +143,7 @@ class gl_renderer : public renderer {
   void push_command(const gl::draw_command& c);
   void draw_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& box, texture_ref tex,
                  double hrepeat, double vrepeat);
+  bool perspective_mvp(const glm::dmat4& model, glm::dmat4& mvp);
   bool magnified_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& model,
                       const gl::texture_frame& tf, double hrepeat, double vrepeat);
   bool trimmed_quad(gl::mesh_kind kind, const draw_setup& d, const gl::texture_frame& tf);
@@ -187,7 +188,7 @@ class gl_renderer : public renderer {
   std::unique_ptr<gl::texture_cache> textures_;
   std::unique_ptr<gl::mesh_cache> meshes_;
   std::unique_ptr<gl::stream_buffer> stream_;
-  GLuint samplers_[8] = {};  // [magnified][linear][repeat]
+  GLuint samplers_[gl::k_samplers] = {};  // by gl::sampler_index
   rgb clear_ = colours::black;
   int samples_ = 0;
   bool rasterising_ = true;
