@@ -272,6 +272,10 @@ int run(int frames, bool heavy, const std::string& content, const std::string& s
   std::printf("%-44s %8ld\n", "  of which split around translucent draws",
               ours->gl().stats().split);
   std::printf("%-44s %8ld\n", "ours: draws filtered without mipmaps", ours->gl().stats().magnified);
+  std::printf("%-44s %8ld\n", "ours: draws left out, hidden behind bodies",
+              ours->gl().stats().hidden);
+  std::printf("%-44s %8ld\n", "ours: ribbon pieces left out, likewise",
+              ours->gl().stats().hidden_parts);
   std::printf("%-44s %8.2f\n", "ours: heap allocations a warm frame", news_per_frame);
   std::printf(
       "picture ours vs reference: %ld of %.0f pixels differ, %ld by more than 2, at most "

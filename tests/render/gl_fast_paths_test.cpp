@@ -175,20 +175,25 @@ TEST_F(gl_probe, only_draws_that_enlarge_their_image_skip_mipmaps) {
   }
 }
 
+// The start of a small 3D frame: the eye at the origin looking along +x inside a sky.
+void begin_sky_frame(renderer& r) {
+  r.mutable_state() = render_state{};
+  r.begin_pass(render_pass::world);
+  r.begin_frame();
+  r.set_3d(true);
+  r.set_depth_test(true);
+  r.set_filtering(true);
+  r.set_lighting(false);
+  r.set_projection({0, 0, 0}, {100, 0, 0}, {0, 0, 1});
+  r.cylinder({-500, -500, -300}, {500, 500, 300}, {&k_halves, 0}, 5, 1, 20);
+}
+
 // Opaque bodies are played ahead of the sky so that it is not shaded behind them, but where a
 // translucent quad recorded before one covers it, that part keeps its turn: there the quad
 // must blend over the sky.
 TEST_F(gl_probe, opaque_bodies_go_ahead_of_the_sky_but_not_under_something_translucent) {
   auto frame = [](renderer& r) {
-    r.mutable_state() = render_state{};
-    r.begin_pass(render_pass::world);
-    r.begin_frame();
-    r.set_3d(true);
-    r.set_depth_test(true);
-    r.set_filtering(true);
-    r.set_lighting(false);
-    r.set_projection({0, 0, 0}, {100, 0, 0}, {0, 0, 1});
-    r.cylinder({-500, -500, -300}, {500, 500, 300}, {&k_halves, 0}, 5, 1, 20);
+    begin_sky_frame(r);
     r.set_alpha(0.5);
     r.wall({30, 10, 6}, {30, -2, -6}, {&k_orange, 0}, 1, 1);  // in front of the green body
     r.set_alpha(1);
@@ -196,19 +201,40 @@ TEST_F(gl_probe, opaque_bodies_go_ahead_of_the_sky_but_not_under_something_trans
     r.ellipsoid({50, -30, -4}, {58, -22, 4}, {&k_quads, 0}, 1, 1, 24);
     r.end_frame();
   };
-  gfx().set_fast_paths(false);
-  frame(gfx());
-  grab("hoist_plain");
-  const std::vector<std::uint8_t> plain = pixels_;
-  gfx().set_fast_paths(true);
-  frame(gfx());
-  grab("hoist_fast");
+  EXPECT_EQ(bytes_off_plain(frame, "hoist"), 0);
   EXPECT_EQ(gfx().stats().hoisted, 2);
   EXPECT_EQ(gfx().stats().split, 1);
-  ASSERT_EQ(plain.size(), pixels_.size());
-  long differing = 0;
-  for (std::size_t i = 0; i < plain.size(); ++i) differing += plain[i] != pixels_[i];
-  EXPECT_EQ(differing, 0);
+}
+
+// What lies wholly behind an opaque body drawn before it is left out, whether it was recorded
+// before the body (played after it, the body going ahead of the sky) or after it, whole draws
+// and the pieces of a ribbon alike; whatever peeks past the body's outline stays.
+TEST_F(gl_probe, what_a_body_hides_is_left_out_and_nothing_else) {
+  auto frame = [](renderer& r) {
+    begin_sky_frame(r);
+    r.set_alpha(0.5);
+    r.wall({90, 3, 3}, {90, -3, -3}, {&k_orange, 0}, 1, 1);  // behind the body, drawn earlier
+    r.set_alpha(1);
+    r.ellipsoid({40, -10, -10}, {60, 10, 10}, {&k_quads, 0}, 1, 1, 24);
+    r.ellipsoid({80, -4, -4}, {88, 4, 4}, {&k_green, 0}, 1, 1, 24);   // hidden
+    r.ellipsoid({80, 14, -4}, {88, 22, 4}, {&k_green, 0}, 1, 1, 24);  // peeks past the rim
+    r.set_alpha(0.8);
+    r.set_texture_repeat(true);
+    for (int k = 0; k < 30; ++k) {  // from behind the body's middle out past its edge
+      r.strip_begin({&k_halves, 0});
+      for (int e = 0; e < 2; ++e) {
+        const double y = -30 + (k + e) * 2.0;
+        r.strip_vertex({120, y, 1}, (k + e) * 0.1, 0);
+        r.strip_vertex({120, y, -1}, (k + e) * 0.1, 1);
+      }
+      r.strip_end();
+    }
+    r.end_frame();
+  };
+  EXPECT_EQ(bytes_off_plain(frame, "hidden"), 0);
+  EXPECT_EQ(gfx().stats().hidden, 2) << "the wall and the body straight behind";
+  EXPECT_GT(gfx().stats().hidden_parts, 10);
+  EXPECT_LT(gfx().stats().hidden_parts, 30) << "the ends of the ribbon show";
 }
 
 TEST_F(gl_probe, one_segment_strips_under_one_state_are_one_draw) {

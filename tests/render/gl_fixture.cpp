@@ -106,6 +106,21 @@ void gl_probe::SetUp() {
   gfx().set_fast_paths(true);
 }
 
+long gl_probe::bytes_off_plain(const std::function<void(renderer&)>& frame,
+                               const std::string& name) {
+  gfx().set_fast_paths(false);
+  frame(gfx());
+  grab(name + "_plain");
+  const std::vector<std::uint8_t> plain = pixels_;
+  gfx().set_fast_paths(true);
+  frame(gfx());
+  grab(name + "_fast");
+  if (plain.size() != pixels_.size()) return -1;
+  long differing = 0;
+  for (std::size_t i = 0; i < plain.size(); ++i) differing += plain[i] != pixels_[i];
+  return differing;
+}
+
 void gl_probe::grab(const std::string& name) {
   ASSERT_TRUE(gfx().read_frame(pixels_, w_, h_));
   if (const char* dir = std::getenv("SC_PROBE_DIR"); dir != nullptr && !name.empty())

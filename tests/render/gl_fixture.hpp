@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ class gl_probe : public ::testing::Test {
   gl_renderer& gfx() { return window_->gl(); }
   // Reads back the last frame; writes it as a PNG too when SC_PROBE_DIR names a folder.
   void grab(const std::string& name = "");
+  // Draws `frame` the plain way and then with the fast paths (whose stats stay), grabbing
+  // both as NAME_plain and NAME_fast: the bytes that differ, -1 when the sizes do.
+  long bytes_off_plain(const std::function<void(renderer&)>& frame, const std::string& name);
   // The pixel at a point of the 1280x800 screen.
   std::array<int, 3> at(double x, double y) const;
   int brightness(double x, double y) const {

@@ -100,6 +100,7 @@ void gl_renderer::plan_order() {
       break;
     }
   if (occluder_.command >= 0) end = std::min(end, occluder_.command);
+  world_end_ = end;
   if (fast_)
     for (long i = 0; i < end; ++i)
       bounds_[static_cast<std::size_t>(i)].opaque =

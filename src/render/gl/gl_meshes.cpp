@@ -43,9 +43,13 @@ int clamp_steps(int steps) {
   return std::clamp(steps, 3, 256);
 }
 
+int ellipsoid_rings(int steps) {
+  return std::max(2, clamp_steps(steps) / 2);
+}
+
 mesh_data make_ellipsoid(int steps) {
   steps = clamp_steps(steps);
-  const int rings = std::max(2, steps / 2);
+  const int rings = ellipsoid_rings(steps);
   mesh_data m;
   m.vertices.reserve(static_cast<std::size_t>((steps + 1) * (rings + 1)));
   for (int j = 0; j <= rings; ++j) {

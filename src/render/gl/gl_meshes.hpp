@@ -26,6 +26,8 @@ mesh_data make_wall();
 mesh_data make_floor();
 
 int clamp_steps(int steps);
+// The rings from pole to pole of the ellipsoid with `steps` around (after clamping).
+int ellipsoid_rings(int steps);
 
 struct mesh {
   GLuint vao = 0, vbo = 0, ibo = 0;

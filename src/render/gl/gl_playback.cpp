@@ -55,6 +55,7 @@ void gl_renderer::play_frame() {
   vao_known_ = texture_known_ = program_known_ = false;
   const long n = static_cast<long>(commands_.size());
   plan_order();
+  drop_hidden();
   stream_zones();
   GLint base = 0;
   if (!stream_vertices_.empty()) {
@@ -94,6 +95,7 @@ void gl_renderer::play_frame() {
   const long played = static_cast<long>(order_.size());
   for (long at = 0; at < played; ++at) {
     const long i = order_[static_cast<std::size_t>(at)];
+    if (fates_[static_cast<std::size_t>(i)] == fate::dropped) continue;
     const gl::draw_command& c = commands_[static_cast<std::size_t>(i)];
     if (c.kind == gl::draw_command::op::clear_depth) {
       glClear(GL_DEPTH_BUFFER_BIT);
@@ -122,6 +124,8 @@ void gl_renderer::play_frame() {
   stream_vertices_.clear();
   spaces_.clear();
   light_sets_.clear();
+  shells_.clear();
+  hideables_.clear();
   occluder_ = {};
   ++frame_serial_;
 }

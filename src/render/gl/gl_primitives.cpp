@@ -131,6 +131,8 @@ void gl_renderer::draw_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& box
   if (quad && hrepeat == 1 && vrepeat == 1 && trimmed_quad(kind, d, tf)) return;
   const gl::mesh& m = meshes_->get(kind, steps);
   record(d, gl::draw_command::op::elements, GL_TRIANGLES, m.vao, 0, m.count).flat_mesh = quad;
+  std::uint16_t space_index = 0;
+  note_mesh(kind, steps, current_space(true, space_index).viewproj);
 }
 
 // A blended quad is drawn over the part of its image that is not fully clear, grown by what
@@ -268,6 +270,7 @@ void gl_renderer::stream_draw(GLenum mode, draw_setup d, std::size_t first,
   d.min_alpha = static_cast<double>(d.colour.a) * least / 255.0 * texture_min_alpha;
   record(d, gl::draw_command::op::arrays, mode, 0, static_cast<GLint>(first),
          static_cast<GLsizei>(n));
+  note_stream(first);
 }
 
 }  // namespace sc

@@ -11,6 +11,7 @@
 
 #include "render/gl/gl_commands.hpp"
 #include "render/gl/gl_meshes.hpp"
+#include "render/gl/gl_occlusion.hpp"
 #include "render/gl/gl_shaders.hpp"
 #include "render/gl/gl_stream.hpp"
 #include "render/gl/gl_target.hpp"
@@ -62,6 +63,8 @@ class gl_renderer : public renderer {
     long magnified = 0;     // draws filtered without mipmaps, none being read
     long hoisted = 0;       // opaque draws played ahead of the sky
     long split = 0;         // of which some parts keep their turn, under translucent draws
+    long hidden = 0;        // draws left out, wholly behind an opaque ellipsoid drawn before
+    long hidden_parts = 0;  // parts of streamed draws left out for the same reason
   };
   const frame_stats& stats() const { return stats_; }
   std::size_t stream_orphans() const { return stream_ ? stream_->orphan_count() : 0; }
@@ -169,6 +172,9 @@ class gl_renderer : public renderer {
   // How a played command meets the zones where split draws keep their turn.
   enum class zone_test : std::uint8_t { none, outside, inside };
   void plan_order();
+  void note_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& viewproj);
+  void note_stream(std::size_t first);
+  void drop_hidden();
   void stream_zones();
   void play_frame();
   void play(const gl::draw_command& c, GLint base);
@@ -207,7 +213,26 @@ class gl_renderer : public renderer {
   std::vector<glm::vec4> zones_;  // x0, y0, x1, y1 in normalised device coordinates
   GLint zone_first_ = 0;          // their quads in the frame's stream
   std::vector<screen_bounds> bounds_;
-  space_memo memo_[2];  // [three_d]
+  long world_end_ = 0;  // the commands of the 3D world come before this one
+  // Opaque ellipsoids that may hide what is drawn after them, and what they may hide: a whole
+  // mesh draw, or the vertices one call added to a streamed draw. Both by command.
+  struct shell_note {
+    long command;
+    std::uint16_t space;
+    gl::shade shade;
+  };
+  struct hideable_note {
+    long command;
+    GLint first;
+    GLsizei count;  // 0: the whole draw
+    gl::sighting seen;
+  };
+  std::vector<shell_note> shells_;
+  std::vector<hideable_note> hideables_;
+  std::vector<const shell_note*> drawn_shells_;
+  enum class fate : std::uint8_t { undecided, kept, dropped };
+  std::vector<fate> fates_;  // by command, as the frame plays
+  space_memo memo_[2];       // [three_d]
   occluder occluder_;
   bool perspective_since_clear_ = false;
   bool depth_written_since_clear_ = false;
