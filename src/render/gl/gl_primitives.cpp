@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "render/gl/gl_renderer.hpp"
+#include "render/gl/gl_texel_density.hpp"
 
 namespace sc {
 
@@ -20,49 +21,6 @@ const gl::texture_frame& gl_renderer::texture_of(texture_ref tex) {
   return tex.sprite != nullptr ? textures_->frame_info(*tex.sprite, tex.frame)
                                : textures_->white_frame();
 }
-
-namespace {
-// How many texels per pixel the mapping of a unit quad onto the screen reads at its corners:
-// the larger of the two screen directions, as texture filtering measures it. 0 when a corner
-// lies behind the eye or the quad is seen edge on.
-double texels_per_pixel(const glm::dmat4& mvp, const glm::dvec3& t_axis, const glm::dvec3& s_axis,
-                        double tex_w, double tex_h, double px_w, double px_h) {
-  const glm::dvec4 dt = mvp * glm::dvec4(t_axis, 0), ds = mvp * glm::dvec4(s_axis, 0);
-  double most = 0;
-  for (int corner = 0; corner < 4; ++corner) {
-    const glm::dvec3 p = t_axis * double(corner & 1) + s_axis * double(corner >> 1);
-    const glm::dvec4 c = mvp * glm::dvec4(p, 1);
-    if (c.w < 1e-6) return 0;
-    auto screen = [&](const glm::dvec4& d, double per_texel) {
-      return glm::dvec2((d.x * c.w - c.x * d.w) / (c.w * c.w) * px_w / 2,
-                        (d.y * c.w - c.y * d.w) / (c.w * c.w) * px_h / 2) /
-             per_texel;
-    };
-    const glm::dvec2 du = screen(dt, tex_w), dv = screen(ds, tex_h);  // pixels per texel
-    const double det = du.x * dv.y - dv.x * du.y;
-    if (std::abs(det) < 1e-12) return 0;
-    // The inverse's columns: texels per pixel along the screen's x and y.
-    const glm::dvec2 along_x(dv.y / det, -du.y / det), along_y(-dv.x / det, du.x / det);
-    most = std::max({most, glm::length(along_x), glm::length(along_y)});
-  }
-  return most;
-}
-
-// No corner of the quad from `corner` along both axes lies inside the view's clip volume, and
-// all of them lie outside one and the same side of it.
-bool outside_view(const glm::dmat4& mvp, const glm::dvec3& corner, const glm::dvec3& t_axis,
-                  const glm::dvec3& s_axis) {
-  int all_out = 0x3f;
-  for (int k = 0; k < 4; ++k) {
-    const glm::dvec4 c =
-        mvp * glm::dvec4(corner + t_axis * double(k & 1) + s_axis * double(k >> 1), 1);
-    const int out = (c.x < -c.w ? 1 : 0) | (c.x > c.w ? 2 : 0) | (c.y < -c.w ? 4 : 0) |
-                    (c.y > c.w ? 8 : 0) | (c.z < -c.w ? 16 : 0) | (c.z > c.w ? 32 : 0);
-    all_out &= out;
-  }
-  return all_out != 0;
-}
-}  // namespace
 
 // The matrix from `model` space to clip space in the current 3D view; false outside one.
 bool gl_renderer::perspective_mvp(const glm::dmat4& model, glm::dmat4& mvp) {
@@ -79,7 +37,6 @@ bool gl_renderer::perspective_mvp(const glm::dmat4& model, glm::dmat4& mvp) {
 // most; a margin stands for the driver's lookups a pixel beyond a facet's edge.
 bool gl_renderer::magnified_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& model,
                                  const gl::texture_frame& tf, double hrepeat, double vrepeat) {
-  constexpr double k_most_texels_per_pixel = 0.9;
   if (!fast_ || tf.cells.width == 0) return false;
   glm::dmat4 mvp;
   if (!perspective_mvp(model, mvp)) return false;
@@ -87,10 +44,11 @@ bool gl_renderer::magnified_mesh(gl::mesh_kind kind, int steps, const glm::dmat4
   const double px_w = target_.width(), px_h = target_.height();
   auto facet_fits = [&](const glm::dvec3& corner, const glm::dvec3& t_axis,
                         const glm::dvec3& s_axis, double texels_t, double texels_s) {
-    if (outside_view(mvp, corner, t_axis, s_axis)) return true;
-    const glm::dmat4 at = mvp * glm::translate(glm::dmat4(1.0), corner);
-    const double rho = texels_per_pixel(at, t_axis, s_axis, texels_t, texels_s, px_w, px_h);
-    return rho > 0 && rho <= k_most_texels_per_pixel;
+    const glm::dvec4 c = mvp * glm::dvec4(corner, 1), dt = mvp * glm::dvec4(t_axis, 0),
+                     ds = mvp * glm::dvec4(s_axis, 0);
+    if (gl::outside_view(c, dt, ds)) return true;
+    const double rho = gl::texels_per_pixel(c, dt, ds, texels_t, texels_s, px_w, px_h);
+    return rho > 0 && rho <= gl::k_most_magnified_texels_per_pixel;
   };
   switch (kind) {
     case gl::mesh_kind::wall:
@@ -147,7 +105,9 @@ bool gl_renderer::trimmed_quad(gl::mesh_kind kind, const draw_setup& d,
   if (!perspective_mvp(d.model, mvp)) return false;
   const glm::dvec3 t_axis(1, 0, 0);
   const glm::dvec3 s_axis = kind == gl::mesh_kind::wall ? glm::dvec3(0, 0, 1) : glm::dvec3(0, 1, 0);
-  const double rho = texels_per_pixel(mvp, t_axis, s_axis, w, h, target_.width(), target_.height());
+  const double rho =
+      gl::texels_per_pixel(mvp[3], mvp * glm::dvec4(t_axis, 0), mvp * glm::dvec4(s_axis, 0), w, h,
+                           target_.width(), target_.height());
   if (rho <= 0) return false;
   // Half a level to spare; from level 5 on the margin eats the gain.
   const int level = std::max(0, static_cast<int>(std::ceil(std::log2(rho) + 0.5)));
