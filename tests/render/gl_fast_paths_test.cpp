@@ -208,33 +208,40 @@ TEST_F(gl_probe, opaque_bodies_go_ahead_of_the_sky_but_not_under_something_trans
 
 // What lies wholly behind an opaque body drawn before it is left out, whether it was recorded
 // before the body (played after it, the body going ahead of the sky) or after it, whole draws
-// and the pieces of a ribbon alike; whatever peeks past the body's outline stays.
+// and the pieces of a ribbon alike; whatever peeks past the body's outline stays. With a
+// translucent quad in front of the body, the body keeps its turn there, and what goes ahead of
+// that turn must stay too.
 TEST_F(gl_probe, what_a_body_hides_is_left_out_and_nothing_else) {
-  auto frame = [](renderer& r) {
-    begin_sky_frame(r);
-    r.set_alpha(0.5);
-    r.wall({90, 3, 3}, {90, -3, -3}, {&k_orange, 0}, 1, 1);  // behind the body, drawn earlier
-    r.set_alpha(1);
-    r.ellipsoid({40, -10, -10}, {60, 10, 10}, {&k_quads, 0}, 1, 1, 24);
-    r.ellipsoid({80, -4, -4}, {88, 4, 4}, {&k_green, 0}, 1, 1, 24);   // hidden
-    r.ellipsoid({80, 14, -4}, {88, 22, 4}, {&k_green, 0}, 1, 1, 24);  // peeks past the rim
-    r.set_alpha(0.8);
-    r.set_texture_repeat(true);
-    for (int k = 0; k < 30; ++k) {  // from behind the body's middle out past its edge
-      r.strip_begin({&k_halves, 0});
-      for (int e = 0; e < 2; ++e) {
-        const double y = -30 + (k + e) * 2.0;
-        r.strip_vertex({120, y, 1}, (k + e) * 0.1, 0);
-        r.strip_vertex({120, y, -1}, (k + e) * 0.1, 1);
+  for (const bool covered : {false, true}) {
+    auto frame = [covered](renderer& r) {
+      begin_sky_frame(r);
+      r.set_alpha(0.5);
+      r.wall({90, 3, 3}, {90, -3, -3}, {&k_orange, 0}, 1, 1);  // behind the body, drawn earlier
+      if (covered) r.wall({30, 6, 6}, {30, 2, 2}, {&k_orange, 0}, 1, 1);
+      r.set_alpha(1);
+      r.ellipsoid({40, -10, -10}, {60, 10, 10}, {&k_quads, 0}, 1, 1, 24);
+      r.ellipsoid({80, -4, -4}, {88, 4, 4}, {&k_green, 0}, 1, 1, 24);   // straight behind
+      r.ellipsoid({80, 14, -4}, {88, 22, 4}, {&k_green, 0}, 1, 1, 24);  // peeks past the rim
+      r.set_alpha(0.8);
+      r.set_texture_repeat(true);
+      for (int k = 0; k < 30; ++k) {  // from behind the body's middle out past its edge
+        r.strip_begin({&k_halves, 0});
+        for (int e = 0; e < 2; ++e) {
+          const double y = -30 + (k + e) * 2.0;
+          r.strip_vertex({120, y, 1}, (k + e) * 0.1, 0);
+          r.strip_vertex({120, y, -1}, (k + e) * 0.1, 1);
+        }
+        r.strip_end();
       }
-      r.strip_end();
-    }
-    r.end_frame();
-  };
-  EXPECT_EQ(bytes_off_plain(frame, "hidden"), 0);
-  EXPECT_EQ(gfx().stats().hidden, 2) << "the wall and the body straight behind";
-  EXPECT_GT(gfx().stats().hidden_parts, 10);
-  EXPECT_LT(gfx().stats().hidden_parts, 30) << "the ends of the ribbon show";
+      r.end_frame();
+    };
+    EXPECT_EQ(bytes_off_plain(frame, covered ? "hidden_covered" : "hidden"), 0) << covered;
+    EXPECT_EQ(gfx().stats().split, covered ? 1 : 0);
+    // Covered, the wall and the body behind both play before the body's own turn.
+    EXPECT_EQ(gfx().stats().hidden, covered ? 0 : 2) << "the wall and the body straight behind";
+    EXPECT_GT(gfx().stats().hidden_parts, 10) << covered;
+    EXPECT_LT(gfx().stats().hidden_parts, 30) << "the ends of the ribbon show";
+  }
 }
 
 TEST_F(gl_probe, one_segment_strips_under_one_state_are_one_draw) {
