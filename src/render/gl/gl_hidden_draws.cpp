@@ -57,13 +57,11 @@ void gl_renderer::note_stream(std::size_t first) {
     hi = glm::max(hi, p);
   }
   gl::ball b = gl::ball_of_box(lo, hi);
-  const glm::dmat4 model(c.model);
-  const glm::dmat3 m(model);
-  const bool plain = m == glm::dmat3(1.0);
-  b.centre = glm::dvec3(model * glm::dvec4(b.centre, 1.0));
-  if (!plain) {
+  const glm::mat3 m(c.model);
+  b.centre = glm::dvec3(c.model * glm::vec4(glm::vec3(b.centre), 1.0f));
+  if (m != glm::mat3(1.0f)) {
     double f = 0;
-    for (int k = 0; k < 3; ++k) f += glm::dot(m[k], m[k]);
+    for (int k = 0; k < 3; ++k) f += glm::dot(glm::dvec3(m[k]), glm::dvec3(m[k]));
     b.radius *= std::sqrt(f);
   }
   b.radius = b.radius * (1 + 1e-4) + 1e-6;

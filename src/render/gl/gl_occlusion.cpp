@@ -92,6 +92,9 @@ sighting sight(const ball& b) {
 }
 
 bool hides(const shade& s, const sighting& b) {
+  // Most balls asked about lie elsewhere: their very centre is outside the cone.
+  const double along = glm::dot(b.centre, s.axis);
+  if (along < s.cos_reach * b.distance) return false;
   if (!(b.nearest > s.front)) return false;
   // Along one ray the distance along the view is the distance times the same cosine, at most
   // 1, so window depths differ at least by this much.
@@ -99,7 +102,7 @@ bool hides(const shade& s, const sighting& b) {
   // The ball's own cone from the eye must fit inside the shade's.
   if (b.sin_half >= s.sin_reach) return false;
   const double cos_room = s.cos_reach * b.cos_half + s.sin_reach * b.sin_half;
-  return glm::dot(b.centre, s.axis) >= cos_room * b.distance;
+  return along >= cos_room * b.distance;
 }
 
 ball ball_of_box(const glm::dvec3& lo, const glm::dvec3& hi) {
