@@ -11,7 +11,7 @@
 namespace sc {
 
 namespace {
-constexpr double k_least_reach = 0.01;  // about 7 pixels at 1280 wide
+constexpr double k_least_reach = 0.01;  // radians: about 11 pixels at 1280 wide
 }  // namespace
 
 void gl_renderer::note_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& viewproj) {
