@@ -20,15 +20,19 @@ glm::dmat4 box(const glm::dvec3& centre, const glm::dvec3& half) {
   return glm::scale(glm::translate(glm::dmat4(1.0), centre), half);
 }
 
+bool shade_of(const glm::dmat4& model, int steps, const glm::dmat4& viewproj, shade& out) {
+  return make_shade(model, stretches(glm::dmat3(model)), steps, viewproj, out);
+}
+
 TEST(occlusion, stretches_are_the_extreme_singular_values) {
   const glm::dmat3 turned(glm::rotate(glm::dmat4(1.0), 0.7, glm::normalize(glm::dvec3(1, 2, 3))));
-  double least = 0, most = 0;
-  stretches(turned * glm::dmat3(glm::scale(glm::dmat4(1.0), glm::dvec3(3, 0.5, 2))), least, most);
-  EXPECT_NEAR(least, 0.5, 1e-9);
-  EXPECT_NEAR(most, 3, 1e-9);
-  stretches(glm::dmat3(4.0), least, most);
-  EXPECT_NEAR(least, 4, 1e-12);
-  EXPECT_NEAR(most, 4, 1e-12);
+  const stretch s =
+      stretches(turned * glm::dmat3(glm::scale(glm::dmat4(1.0), glm::dvec3(3, 0.5, 2))));
+  EXPECT_NEAR(s.least, 0.5, 1e-9);
+  EXPECT_NEAR(s.most, 3, 1e-9);
+  const stretch even = stretches(glm::dmat3(4.0));
+  EXPECT_NEAR(even.least, 4, 1e-12);
+  EXPECT_NEAR(even.most, 4, 1e-12);
 }
 
 TEST(occlusion, an_ellipsoid_hides_only_what_lies_wholly_behind_its_front) {
@@ -56,7 +60,7 @@ TEST(occlusion, an_ellipsoid_hides_only_what_lies_wholly_behind_its_front) {
   };
   for (const hide_case& c : cases) {
     shade s;
-    ASSERT_TRUE(make_shade(*c.model, 24, game_view(), s)) << c.what;
+    ASSERT_TRUE(shade_of(*c.model, 24, game_view(), s)) << c.what;
     EXPECT_EQ(hides(s, sight(c.b)), c.hidden) << c.what;
   }
 }
@@ -80,12 +84,12 @@ TEST(occlusion, no_shade_where_the_mesh_could_be_cut_or_turned_inside_out) {
   };
   for (const shade_case& c : cases) {
     shade s;
-    EXPECT_EQ(make_shade(c.model, c.steps, game_view(), s), c.made) << c.what;
+    EXPECT_EQ(shade_of(c.model, c.steps, game_view(), s), c.made) << c.what;
   }
   // A view that is not a plain perspective about the eye.
   shade s;
-  EXPECT_FALSE(make_shade(box({100, 0, 0}, {10, 10, 10}), 24,
-                          glm::ortho(-100.0, 100.0, -100.0, 100.0, -1000.0, 1000.0), s));
+  EXPECT_FALSE(shade_of(box({100, 0, 0}, {10, 10, 10}), 24,
+                        glm::ortho(-100.0, 100.0, -100.0, 100.0, -1000.0, 1000.0), s));
 }
 
 // A coarse mesh encloses a smaller ball: what a fine one would hide, it may not.
@@ -93,8 +97,8 @@ TEST(occlusion, coarser_meshes_hide_less) {
   const glm::dmat4 sphere = box({100, 0, 0}, {10, 10, 10});
   const sighting near_rim = sight({{200, 0, 17}, 1});
   shade fine, coarse;
-  ASSERT_TRUE(make_shade(sphere, 64, game_view(), fine));
-  ASSERT_TRUE(make_shade(sphere, 8, game_view(), coarse));
+  ASSERT_TRUE(shade_of(sphere, 64, game_view(), fine));
+  ASSERT_TRUE(shade_of(sphere, 8, game_view(), coarse));
   EXPECT_TRUE(hides(fine, near_rim));
   EXPECT_FALSE(hides(coarse, near_rim));
 }

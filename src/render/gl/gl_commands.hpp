@@ -26,6 +26,13 @@ constexpr bool magnified_sampler(std::uint8_t index) {
   return index >= 4;
 }
 
+// Corner k (0 to 7, one bit per axis) of the box a unit mesh lies in: -1 to 1, or 0 to 1 for
+// the flat quads.
+inline glm::vec3 mesh_box_corner(bool flat_mesh, int k) {
+  const float lo = flat_mesh ? 0.0f : -1.0f;
+  return {k & 1 ? 1.0f : lo, k & 2 ? 1.0f : lo, k & 4 ? 1.0f : lo};
+}
+
 struct draw_command {
   enum class op : std::uint8_t { elements, arrays, clear_depth };
   op kind = op::elements;

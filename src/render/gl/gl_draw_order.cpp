@@ -54,9 +54,8 @@ const gl_renderer::screen_bounds& gl_renderer::bounds_of(long i) {
     return true;
   };
   if (c.vao != 0) {
-    const float lo = c.flat_mesh ? 0.0f : -1.0f;
     for (int k = 0; k < 8; ++k)
-      if (!add({k & 1 ? 1.0f : lo, k & 2 ? 1.0f : lo, k & 4 ? 1.0f : lo})) break;
+      if (!add(gl::mesh_box_corner(c.flat_mesh, k))) break;
   } else {
     for (GLint v = c.first; v < c.first + c.count; ++v) {
       const gl::vertex& s = stream_vertices_[static_cast<std::size_t>(v)];

@@ -23,18 +23,19 @@ void gl_renderer::note_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& vie
   gl::ball b;
   b.centre = glm::dvec3(model[3]);
   if (kind == gl::mesh_kind::ellipsoid) {
-    double least = 0, most = 0;
-    gl::stretches(glm::dmat3(model), least, most);
-    b.radius = most * (1 + 1e-4);
+    const gl::stretch st = gl::stretches(glm::dmat3(model));
+    b.radius = st.most * (1 + 1e-4);
     gl::shade s;
     // One that spans a few pixels hides little, and would be asked about everything after it.
-    if (opaque_3d(c) && gl::make_shade(model, steps, viewproj, s) && s.sin_reach > k_least_reach)
+    if (opaque_3d(c) && gl::make_shade(model, st, steps, viewproj, s) &&
+        s.sin_reach > k_least_reach)
       shells_.push_back({index, c.space, s});
   } else {
-    const double lo = c.flat_mesh ? 0.0 : -1.0;
-    b.centre = glm::dvec3(model * glm::dvec4(glm::dvec3((lo + 1) / 2), 1.0));
+    // The middle of the box is halfway between its opposite corners 0 and 7.
+    const glm::dvec3 lo(gl::mesh_box_corner(c.flat_mesh, 0));
+    b.centre = glm::dvec3(model * glm::dvec4((lo + 1.0) / 2.0, 1.0));
     for (int k = 0; k < 8; ++k) {
-      const glm::dvec3 corner(k & 1 ? 1.0 : lo, k & 2 ? 1.0 : lo, k & 4 ? 1.0 : lo);
+      const glm::dvec3 corner(gl::mesh_box_corner(c.flat_mesh, k));
       b.radius =
           std::max(b.radius, glm::length(glm::dvec3(model * glm::dvec4(corner, 1.0)) - b.centre));
     }

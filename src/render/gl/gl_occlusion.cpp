@@ -18,7 +18,7 @@ constexpr double k_depth_margin = 1e-5;
 
 }  // namespace
 
-void stretches(const glm::dmat3& m, double& least, double& most) {
+stretch stretches(const glm::dmat3& m) {
   // The square roots of the eigenvalues of the symmetric m^T m, in closed form.
   const glm::dmat3 a = glm::transpose(m) * m;
   const double off = a[0][1] * a[0][1] + a[0][2] * a[0][2] + a[1][2] * a[1][2];
@@ -37,21 +37,19 @@ void stretches(const glm::dmat3& m, double& least, double& most) {
     hi = q + 2 * p * std::cos(phi);
     lo = q + 2 * p * std::cos(phi + 2 * std::numbers::pi / 3);
   }
-  least = std::sqrt(std::max(lo, 0.0));
-  most = std::sqrt(std::max(hi, 0.0));
+  return {std::sqrt(std::max(lo, 0.0)), std::sqrt(std::max(hi, 0.0))};
 }
 
-bool make_shade(const glm::dmat4& model, int steps, const glm::dmat4& viewproj, shade& out) {
-  const glm::dmat3 m(model);
-  if (!(glm::determinant(m) > 0)) return false;  // mirrored: culling keeps its far side
-  double least = 0, most = 0;
-  stretches(m, least, most);
+bool make_shade(const glm::dmat4& model, const stretch& s, int steps, const glm::dmat4& viewproj,
+                shade& out) {
+  // Mirrored, culling would keep its far side.
+  if (!(glm::determinant(glm::dmat3(model)) > 0)) return false;
   // The corners of each facet lie within this angle of the middle of their cell on the unit
   // sphere, so the mesh, star-shaped about its centre, keeps outside the sphere shrunk by its
   // cosine. The factors allow for the vertices' rounding to floats.
   const int n = clamp_steps(steps), rings = ellipsoid_rings(steps);
   const double cell = std::numbers::pi / n + std::numbers::pi / (2.0 * rings);
-  const double inner = least * std::cos(cell) * (1 - 1e-4), outer = most * (1 + 1e-4);
+  const double inner = s.least * std::cos(cell) * (1 - 1e-4), outer = s.most * (1 + 1e-4);
   if (!(inner > 0)) return false;
   // A plain perspective about the eye: its only translation is the depth's offset.
   const glm::dvec4& t = viewproj[3];

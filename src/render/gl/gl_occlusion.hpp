@@ -24,13 +24,18 @@ struct shade {
                           // half of it over the distance along the view
 };
 
-// The least and the greatest stretch of the linear part of `m`.
-void stretches(const glm::dmat3& m, double& least, double& most);
+// The least and the greatest stretch of a linear map.
+struct stretch {
+  double least = 0, most = 0;
+};
+stretch stretches(const glm::dmat3& m);
 
 // The shade of the ellipsoid mesh with `steps` around drawn through `model` (the unit sphere
-// onto the ellipsoid) in `viewproj`. False when it cannot vouch for anything: mirrored, not a
-// plain perspective, or reaching past the near or far plane, which would cut holes in it.
-bool make_shade(const glm::dmat4& model, int steps, const glm::dmat4& viewproj, shade& out);
+// onto the ellipsoid, stretching it by `s`) in `viewproj`. False when it cannot vouch for
+// anything: mirrored, not a plain perspective, or reaching past the near or far plane, which
+// would cut holes in it.
+bool make_shade(const glm::dmat4& model, const stretch& s, int steps, const glm::dmat4& viewproj,
+                shade& out);
 
 // A ball as the eye sees it, worked out once for testing against many shades.
 struct sighting {
