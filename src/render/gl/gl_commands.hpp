@@ -5,7 +5,7 @@
 // overlay, what the overlay will cover anyway.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "render/gl/gl_api.hpp"
 
 #include <array>
 #include <cstdint>

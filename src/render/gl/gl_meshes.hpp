@@ -2,7 +2,7 @@
 // matrix that maps the unit box [-1, 1]^3 (or the unit quad) onto the requested box.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "render/gl/gl_api.hpp"
 #include <cstdint>
 #include <vector>
 

@@ -160,7 +160,7 @@ std::string defines(const shader_key& k, const light_signature& lights) {
   auto flag = [](const char* name, bool on) {
     return std::string("#define ") + name + (on ? " 1\n" : " 0\n");
   };
-  std::string out = "#version 330 core\n" + flag("K_GENERAL", g) +
+  std::string out = std::string(k_shader_version_line) + flag("K_GENERAL", g) +
                     flag("K_TEXTURED", g || k.textured) + flag("K_GLYPHS", g || k.glyphs) +
                     flag("K_LIT", g || k.lit) + flag("K_FLAT", g || (k.lit && k.flat)) +
                     flag("K_FOG", g || k.fog) + flag("K_WORLD", g || k.lit || k.fog) +

@@ -6,7 +6,7 @@
 // carries all of them behind uniforms. Written in the GLES 3.0 subset.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "render/gl/gl_api.hpp"
 
 #include <array>
 #include <cstdint>

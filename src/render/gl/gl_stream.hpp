@@ -3,7 +3,7 @@
 // orphaned and writing starts again at the front.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "render/gl/gl_api.hpp"
 #include <cstddef>
 #include <span>
 

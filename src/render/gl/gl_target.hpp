@@ -3,7 +3,7 @@
 // frame, so thin orbit bands and body edges stay smooth.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "render/gl/gl_api.hpp"
 #include <cstdint>
 #include <vector>
 

@@ -5,7 +5,7 @@
 // sprite's address, so a draw pays neither a name nor a general hash map.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "render/gl/gl_api.hpp"
 #include <cstdint>
 #include <functional>
 #include <memory>
