@@ -1,11 +1,9 @@
 #include "platform/platform.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/file_io.hpp"
 
-#include <cerrno>
-#include <cstdio>
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace sc {
@@ -38,27 +36,8 @@ std::optional<std::string> platform::read_first_line(const std::string& path) co
 }
 
 bool platform::write_file_atomic(const std::string& path, std::string_view content) {
-  // Write a sibling temporary file, flush it to disk, then rename it over the target: a crash
-  // or a full disk at any moment leaves either the old file or the new one, never a mix.
-  const std::string tmp = path + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  std::size_t done = 0;
-  bool ok = true;
-  while (done < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
+  std::string why;
+  return replace_file_atomically(path, content, why);
 }
 
 }  // namespace sc

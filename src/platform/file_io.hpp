@@ -1,0 +1,26 @@
+// Files by UTF-8 path, the same way on every system the game runs on: opening, reading a whole
+// regular file within a size limit, and replacing a file's content atomically. Each system has
+// its own implementation file; nothing above the platform layer opens files another way.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace sc {
+
+// std::fopen for a UTF-8 path (systems whose file calls take another encoding convert it).
+std::FILE* open_file(const std::string& path, const char* mode);
+
+// Reads the whole of a regular file of at most `limit` bytes into `out`. Anything else (missing,
+// a folder, a FIFO, a device, larger than the limit, a read error) gives false, `out` unchanged
+// and the reason in `why`, worded for a line of the debug console.
+bool read_regular_file(const std::string& path, std::size_t limit, std::string& out,
+                       std::string& why);
+
+// Replaces the file's content so that a reader or a crash at any moment sees the old content or
+// the new, never a mix. False on failure, with the old file untouched and the reason in `why`.
+bool replace_file_atomically(const std::string& path, std::string_view content, std::string& why);
+
+}  // namespace sc
