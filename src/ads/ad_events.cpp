@@ -1,17 +1,20 @@
 #include "ads/ad_events.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/event_record.hpp"
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
+#include "game/settings.hpp"
+#include "platform/file_io.hpp"
 #include "platform/platform.hpp"
 
 namespace sc {
 
 namespace {
+
+// The configuration holds two identifiers and two switches.
+constexpr std::size_t k_ad_config_limit = 64 * 1024;
 
 bool all_digits(const std::string& s, std::size_t n) {
   if (s.size() != n) return false;
@@ -25,14 +28,12 @@ bool all_digits(const std::string& s, std::size_t n) {
 ad_config load_ad_config(world& w) {
   ad_config cfg;
   const std::string path = w.os().content_dir() + "config/ads.json";
-  std::ifstream in(path);
-  if (!in) {
-    w.os().debug_line("ads: cannot read " + path);
+  std::string text, why;
+  if (!read_regular_file(path, k_ad_config_limit, text, why)) {
+    w.os().debug_line("ads: cannot read " + path + " (" + why + ")");
     return cfg;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+  auto j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     w.os().debug_line("ads: ignoring unreadable " + path);
     return cfg;
@@ -74,7 +75,12 @@ void handle_ad_event(world& w, const event_record& ev) {
     w.os().modal_message("Did Error [" + ev.text("error").value_or("") + "] " +
                          ev.text("message").value_or(""));
   } else if (*type == k_event_finish) {
-    if (ev.number("finishState") == k_finish_rewarded) state(w).enable_ufos = 1;
+    // Written at once: a phone may kill the backgrounded app before any other save, and the
+    // player paid for this unlock with their time.
+    if (ev.number("finishState") == k_finish_rewarded) {
+      state(w).enable_ufos = 1;
+      save_settings(w);
+    }
   }
 }
 

@@ -72,6 +72,10 @@ std::optional<cli_options> parse_cli(const std::vector<std::string>& args, std::
       if (!need_value(i, o.trace_file)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!need_value(i, o.data_dir)) return std::nullopt;
+      if (o.data_dir.empty()) {
+        error = "--data-dir needs a folder, not an empty name";
+        return std::nullopt;
+      }
     } else if (a == "--screenshot") {
       if (!need_value(i, o.screenshot)) return std::nullopt;
     } else if (a == "--platform") {

@@ -4,8 +4,10 @@
 #include "app/game_session.hpp"
 #include "app/input_script.hpp"
 #include "app/run_options.hpp"
+#include "app/stop_signals.hpp"
 #include "app/trace_writer.hpp"
 #include "app/window.hpp"
+#include "game/save_occasions.hpp"
 #include "platform/headless_platform.hpp"
 #include "render/gl/gl_renderer.hpp"
 #include "render/record/record_renderer.hpp"
@@ -20,7 +22,7 @@ int run_headless(const cli_options& o, const input_script* script) {
   // The desktop has no video service; its enable-UFOs button works directly, so it is not
   // shown dimmed as if it were waiting for a video.
   os.video().ready = o.platform == os_branch::windows;
-  os.set_settings_dir(settings_folder(o));
+  use_settings_folder(os, o);
   os.set_content_dir(find_content_dir(o));
 
   // Without a screenshot nothing is rasterised: the recording backend runs every draw handler
@@ -53,12 +55,14 @@ int run_headless(const cli_options& o, const input_script* script) {
     }
   }
   s.start();
+  save_occasions saves;
   const long frames = o.frames.value_or(300);
   std::size_t next = 0;
-  for (long f = 0; f < frames; ++f) {
+  for (long f = 0; f < frames && !stop_requested(); ++f) {
     s.input.begin_frame();
     while (script != nullptr && next < script->events.size() && script->events[next].frame <= f)
       apply_script_event(s, script->events[next++], &os);
+    saves.check_background(s.w);
     // Every frame runs its draw handlers (they change state); only the one the screenshot keeps
     // needs its pixels, and each frame starts from a cleared screen.
     if (window) window->gl().set_rasterising(f == frames - 1);
@@ -66,12 +70,15 @@ int run_headless(const cli_options& o, const input_script* script) {
     trace.write(s.w, s.gs, f);
     if (window) window->present();
   }
-  if (!trace.ok()) {
-    std::fprintf(stderr, "solar-cockpit: writing the trace file failed\n");
+  save_occasions::end_of_run(s.w);
+  std::string why;
+  if (!trace.finish(why)) {
+    std::fprintf(stderr, "solar-cockpit: %s\n", why.c_str());
     return 1;
   }
-  if (window && !window->save_png(o.screenshot)) {
-    std::fprintf(stderr, "solar-cockpit: cannot write the screenshot '%s'\n", o.screenshot.c_str());
+  if (window && !window->save_png(o.screenshot, why)) {
+    std::fprintf(stderr, "solar-cockpit: cannot write the screenshot '%s': %s\n",
+                 o.screenshot.c_str(), why.c_str());
     return 1;
   }
   return 0;

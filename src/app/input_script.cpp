@@ -37,6 +37,15 @@ bool to_double(std::string_view s, double& out) {
   return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
+// Error lines show at most this much of the offending input, so a huge word cannot flood them.
+constexpr std::size_t k_quote_limit = 80;
+
+std::string quote(std::string_view s) {
+  if (s.size() <= k_quote_limit) return "'" + std::string(s) + "'";
+  return "'" + std::string(s.substr(0, k_quote_limit)) + "...' (" + std::to_string(s.size()) +
+         " characters)";
+}
+
 // Joins the words from index `from` with single spaces ("Left Shift").
 std::string join_from(const std::vector<std::string_view>& w, std::size_t from) {
   std::string s;
@@ -59,6 +68,11 @@ std::optional<input_script> input_script::parse(std::string_view text, std::stri
     std::string_view line = text.substr(pos, end - pos);
     pos = end + 1;
     ++line_no;
+    if (line.size() > k_max_line) {
+      error = std::to_string(line_no) + ": longer than " + std::to_string(k_max_line) +
+              " characters";
+      return std::nullopt;
+    }
     if (const auto hash = line.find('#'); hash != std::string_view::npos)
       line = line.substr(0, hash);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -73,7 +87,7 @@ std::optional<input_script> input_script::parse(std::string_view text, std::stri
     };
     script_event ev;
     if (!to_long(w[0], ev.frame) || ev.frame < 0)
-      return fail("frame must be a whole number >= 0, not '" + std::string(w[0]) + "'");
+      return fail("frame must be a whole number >= 0, not " + quote(w[0]));
     if (w.size() < 2) return fail("missing event after the frame number");
     const std::string_view name = w[1];
     auto want_args = [&](std::size_t n) { return w.size() == n + 2; };
@@ -85,7 +99,7 @@ std::optional<input_script> input_script::parse(std::string_view text, std::stri
       if (w.size() < 3) return fail(std::string(name) + " needs a key name");
       const std::string kname = join_from(w, 2);
       const auto k = key_from_name(kname);
-      if (!k) return fail("unknown key '" + kname + "'");
+      if (!k) return fail("unknown key " + quote(kname));
       ev.op = name == "key_down" ? script_op::key_down : script_op::key_up;
       ev.k = *k;
     } else if (name == "pointer_down" || name == "pointer_move") {
@@ -114,7 +128,7 @@ std::optional<input_script> input_script::parse(std::string_view text, std::stri
       for (std::size_t i = 3; i < w.size(); ++i) {
         const auto eq = w[i].find('=');
         if (eq == std::string_view::npos || eq == 0)
-          return fail("ad_event values are KEY=VALUE, not '" + std::string(w[i]) + "'");
+          return fail("ad_event values are KEY=VALUE, not " + quote(w[i]));
         const std::string k(w[i].substr(0, eq));
         const std::string_view v = w[i].substr(eq + 1);
         double num = 0;
@@ -125,7 +139,7 @@ std::optional<input_script> input_script::parse(std::string_view text, std::stri
         }
       }
     } else {
-      return fail("unknown event '" + std::string(name) + "'");
+      return fail("unknown event " + quote(name));
     }
     script.events.push_back(std::move(ev));
     if (end == text.size()) break;

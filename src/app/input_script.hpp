@@ -35,6 +35,11 @@ struct script_event {
 };
 
 struct input_script {
+  // A script line longer than this is refused (a binary or runaway file, not a script).
+  static constexpr std::size_t k_max_line = 4096;
+  // Larger script files are refused before they are read: hours of input fit many times over.
+  static constexpr std::size_t k_max_bytes = 64u << 20;
+
   std::vector<script_event> events;  // sorted by frame, file order kept within a frame
 
   // The whole text; on error nullopt and "LINE: what is wrong" in error.

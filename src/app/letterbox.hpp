@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
 
 #include "render/gl/gl_renderer.hpp"
@@ -25,6 +26,22 @@ inline letterbox fit_letterbox(double outer_w, double outer_h) {
   lb.x = (outer_w - lb.w) / 2;
   lb.y = (outer_h - lb.h) / 2;
   return lb;
+}
+
+// The frame's pixel size for a letterbox of w x h pixels: the same, unless that is more than the
+// driver can hold (a side beyond `max_side`) or more pixels than a frame needs (`max_pixels`, a
+// large desktop's worth); then the largest frame of the same shape within both, drawn there and
+// scaled up onto the window.
+struct frame_size {
+  int w = 1, h = 1;
+};
+inline frame_size cap_frame(double w, double h, int max_side, double max_pixels) {
+  w = std::max(w, 1.0);
+  h = std::max(h, 1.0);
+  double s = 1;
+  if (max_side > 0) s = std::min({s, max_side / w, max_side / h});
+  if (max_pixels > 0) s = std::min(s, std::sqrt(max_pixels / (w * h)));
+  return {std::max(1, static_cast<int>(w * s)), std::max(1, static_cast<int>(h * s))};
 }
 
 // A window position in points to the 1280x800 screen; positions on the bars land outside it.

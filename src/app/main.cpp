@@ -1,30 +1,19 @@
 // solar-cockpit: the game's entry point and its automation interface.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/cli.hpp"
 #include "app/input_script.hpp"
 #include "app/run_options.hpp"
+#include "app/stop_signals.hpp"
 #include "app/window.hpp"
-
-namespace {
-
-bool read_file(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return !in.bad();
-}
-
-}  // namespace
+#include "platform/file_io.hpp"
 
 int main(int argc, char** argv) {
   sc::tune_allocator();
+  // Console lines reach a pipe or a log as they are written, not when the game exits.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::vector<std::string> args(argv, argv + argc);
   std::string error;
   auto opts = sc::parse_cli(args, error);
@@ -41,10 +30,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (opts->credits) {
-    std::string credits;
+    std::string credits, why;
     const std::string path = sc::find_content_dir(*opts) + "CREDITS.md";
-    if (!read_file(path, credits)) {
-      std::fprintf(stderr, "solar-cockpit: cannot read %s\n", path.c_str());
+    if (!sc::read_regular_file(path, 1 << 20, credits, why)) {
+      std::fprintf(stderr, "solar-cockpit: cannot read %s: %s\n", path.c_str(), why.c_str());
       return 1;
     }
     std::fputs(credits.c_str(), stdout);
@@ -53,10 +42,10 @@ int main(int argc, char** argv) {
   sc::input_script script;
   const sc::input_script* script_ptr = nullptr;
   if (!opts->input_file.empty()) {
-    std::string text;
-    if (!read_file(opts->input_file, text)) {
-      std::fprintf(stderr, "solar-cockpit: cannot read the input script '%s'\n",
-                   opts->input_file.c_str());
+    std::string text, why;
+    if (!sc::read_regular_file(opts->input_file, sc::input_script::k_max_bytes, text, why)) {
+      std::fprintf(stderr, "solar-cockpit: cannot read the input script '%s': %s\n",
+                   opts->input_file.c_str(), why.c_str());
       return 2;
     }
     auto parsed = sc::input_script::parse(text, error);
@@ -67,5 +56,6 @@ int main(int argc, char** argv) {
     script = std::move(*parsed);
     script_ptr = &script;
   }
+  sc::install_stop_signals();
   return opts->headless ? sc::run_headless(*opts, script_ptr) : sc::run_windowed(*opts, script_ptr);
 }

@@ -2,11 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
 #include "app/run_options.hpp"
+#include "platform/headless_platform.hpp"
 
 namespace sc {
 
@@ -32,13 +35,61 @@ std::string exe_dir() {
 
 }  // namespace
 
-std::string settings_folder(const cli_options& o) {
+std::string per_user_folder(const char* xdg_data_home, const char* home, std::string& why) {
+  // The XDG rules: an empty XDG_DATA_HOME counts as unset and a relative one is ignored.
+  std::string base;
+  if (xdg_data_home != nullptr && xdg_data_home[0] == '/') {
+    base = xdg_data_home;
+  } else if (home != nullptr && home[0] == '/') {
+    base = with_slash(home) + ".local/share";
+  } else {
+    why = "neither XDG_DATA_HOME nor HOME names a folder";
+    return {};
+  }
+  // The place SDL_GetPrefPath has always given on this system, made folder by folder.
+  std::string dir = with_slash(base);
+  for (const char* part : {"", "Solar Cockpit/", "solar-cockpit/"}) {
+    dir += part;
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+      why = "cannot make " + dir + ": " + std::strerror(errno);
+      return {};
+    }
+    if (!is_dir(dir)) {
+      why = dir + " is not a folder";
+      return {};
+    }
+  }
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+    why = "cannot write into " + dir + ": " + std::strerror(errno);
+    return {};
+  }
+  return dir;
+}
+
+std::string settings_folder(const cli_options& o, std::string& why) {
   if (!o.data_dir.empty()) return with_slash(o.data_dir);
+#if defined(__linux__) && !defined(__ANDROID__)
+  return per_user_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), why);
+#else
   char* pref = SDL_GetPrefPath("Solar Cockpit", "solar-cockpit");
-  if (pref == nullptr) return "./";
+  if (pref == nullptr) {
+    why = SDL_GetError();
+    return {};
+  }
   std::string dir = pref;
   SDL_free(pref);
   return with_slash(dir);
+#endif
+}
+
+void use_settings_folder(headless_platform& os, const cli_options& o) {
+  std::string why;
+  const std::string dir = settings_folder(o, why);
+  // Never the current folder instead: the game writes only where the player's things belong.
+  if (dir.empty())
+    os.debug_line("settings: no per-user folder (" + why +
+                  "); the settings are kept in memory only");
+  os.set_settings_dir(dir);
 }
 
 std::string pick_content_dir(const std::string& data_dir, const std::string& env,

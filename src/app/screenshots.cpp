@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace sc {
 
@@ -27,12 +28,19 @@ std::string screenshot_path(const std::string& folder, std::time_t t,
   return p;
 }
 
-std::string take_screenshot(const std::string& folder,
-                            const std::function<bool(const std::string&)>& write) {
+std::string take_screenshot(const std::string& folder, const screenshot_writer& write,
+                            std::string& why) {
+  if (folder.empty()) {
+    why = "there is no per-user folder to keep it in";
+    return {};
+  }
   const std::string dir = folder + "screenshots";
-  if (::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) return {};
+  if (::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
+    why = "cannot make " + dir + ": " + std::strerror(errno);
+    return {};
+  }
   const std::string p = screenshot_path(folder, std::time(nullptr), path_exists);
-  return write(p) ? p : std::string();
+  return write(p, why) ? p : std::string();
 }
 
 }  // namespace sc

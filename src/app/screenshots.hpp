@@ -13,9 +13,11 @@ namespace sc {
 std::string screenshot_path(const std::string& folder, std::time_t t,
                             const std::function<bool(const std::string&)>& exists);
 
-// Makes the folder, then has `write` save the frame at a fresh path; returns the path, or
-// an empty string when the folder or the file cannot be made.
-std::string take_screenshot(const std::string& folder,
-                            const std::function<bool(const std::string&)>& write);
+// Makes the folder, then has `write` save the frame at a fresh path; returns the path, or an
+// empty string and the reason in `why` when the folder or the file cannot be made. `write`
+// must put the file in place whole or not at all.
+using screenshot_writer = std::function<bool(const std::string& path, std::string& why)>;
+std::string take_screenshot(const std::string& folder, const screenshot_writer& write,
+                            std::string& why);
 
 }  // namespace sc

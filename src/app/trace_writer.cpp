@@ -1,10 +1,13 @@
 #include "app/trace_writer.hpp"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
+#include "platform/file_io.hpp"
 
 namespace sc {
 
@@ -68,20 +71,39 @@ trace_writer::~trace_writer() {
 }
 
 bool trace_writer::open(const std::string& path, std::string& error) {
-  file_ = std::fopen(path.c_str(), "wb");
+  file_ = open_file(path, "wb");
   if (file_ == nullptr) {
-    error = "cannot write the trace file '" + path + "'";
+    error = "cannot write the trace file '" + path + "': " + std::strerror(errno);
     return false;
   }
+  path_ = path;
   return true;
 }
 
+void trace_writer::fail() {
+  if (ok_) error_ = errno;
+  ok_ = false;
+}
+
 void trace_writer::write(const world& w, const game_state& gs, long frame) {
-  if (file_ == nullptr) return;
+  // After the first failure the rest is not written: the run ends with an error anyway.
+  if (file_ == nullptr || !ok_) return;
   const std::string line = trace_line(w, gs, frame);
   if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
       std::fputc('\n', file_) == EOF)
-    ok_ = false;
+    fail();
+}
+
+bool trace_writer::finish(std::string& why) {
+  if (file_ == nullptr) return ok_;
+  // A full disk often shows only when the buffer is flushed or the file closed.
+  if (std::fflush(file_) != 0) fail();
+  if (std::fclose(file_) != 0) fail();
+  file_ = nullptr;
+  if (!ok_)
+    why = "writing the trace file '" + path_ + "' failed: " +
+          (error_ != 0 ? std::strerror(error_) : "unknown error");
+  return ok_;
 }
 
 }  // namespace sc

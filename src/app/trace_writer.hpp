@@ -24,10 +24,16 @@ class trace_writer {
   bool is_open() const { return file_ != nullptr; }
   void write(const world& w, const game_state& gs, long frame);
   bool ok() const { return ok_; }
+  // Flushes and closes the file; false (and the system's reason) when any write up to here,
+  // the flush or the close failed. Without a file, true.
+  bool finish(std::string& why);
 
  private:
+  void fail();
   std::FILE* file_ = nullptr;
+  std::string path_;
   bool ok_ = true;
+  int error_ = 0;
 };
 
 }  // namespace sc

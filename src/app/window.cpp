@@ -7,6 +7,8 @@
 
 #include <epoxy/egl.h>
 
+#include "platform/file_io.hpp"
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -185,6 +187,11 @@ std::unique_ptr<game_window> game_window::open(const window_options& options,
                           renderer_name.find("SwiftShader") != std::string::npos;
     samples = software ? 0 : 4;
   }
+  GLint max_rb = 0, max_view[2] = {0, 0};
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &max_rb);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, max_view);
+  w->max_frame_side_ = std::min({static_cast<int>(max_rb), static_cast<int>(max_view[0]),
+                                 static_cast<int>(max_view[1])});
   w->gfx_ = gl_renderer::create(content_dir, log, 1, 1, samples, error);
   if (!w->gfx_) return nullptr;
   w->handle_resize();
@@ -236,7 +243,11 @@ void game_window::handle_resize() {
   frame_px_.y = std::floor(frame_px_.y);
   frame_px_.w = std::round(frame_px_.w);
   frame_px_.h = std::round(frame_px_.h);
-  gfx_->resize(static_cast<int>(frame_px_.w), static_cast<int>(frame_px_.h));
+  // A window grown past what the driver or memory holds (32767 x 32767) is drawn at the cap and
+  // scaled up when shown; a frame the driver still refuses is tried at half the size.
+  constexpr double k_max_frame_pixels = 4096.0 * 2560.0;
+  frame_size f = cap_frame(frame_px_.w, frame_px_.h, max_frame_side_, k_max_frame_pixels);
+  while (!gfx_->resize(f.w, f.h) && f.w > gl::k_screen_w / 4) f = cap_frame(f.w / 2.0, f.h / 2.0, 0, 0);
 }
 
 void game_window::present() {
@@ -255,18 +266,33 @@ void game_window::present() {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo());
   // GL's rows run bottom up, so the bar below the frame is the one at y.
   const int x0 = static_cast<int>(frame_px_.x);
-  const int y0 = ph - static_cast<int>(frame_px_.y) - t.height();
-  glBlitFramebuffer(0, 0, t.width(), t.height(), x0, y0, x0 + t.width(), y0 + t.height(),
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const int fw = static_cast<int>(frame_px_.w), fh = static_cast<int>(frame_px_.h);
+  const int y0 = ph - static_cast<int>(frame_px_.y) - fh;
+  const bool scaled = fw != t.width() || fh != t.height();
+  glBlitFramebuffer(0, 0, t.width(), t.height(), x0, y0, x0 + fw, y0 + fh, GL_COLOR_BUFFER_BIT,
+                    scaled ? GL_LINEAR : GL_NEAREST);
   SDL_GL_SwapWindow(window_);
   glBindFramebuffer(GL_FRAMEBUFFER, t.draw_fbo());
 }
 
-bool game_window::save_png(const std::string& path) {
+bool game_window::save_png(const std::string& path, std::string& why) {
   std::vector<std::uint8_t> pixels;
   int w = 0, h = 0;
-  if (!gfx_->read_frame(pixels, w, h)) return false;
-  return stbi_write_png(path.c_str(), w, h, 3, pixels.data(), w * 3) != 0;
+  if (!gfx_->read_frame(pixels, w, h)) {
+    why = "the frame cannot be read back";
+    return false;
+  }
+  std::string png;
+  const auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data),
+                                           static_cast<std::size_t>(size));
+  };
+  if (stbi_write_png_to_func(append, &png, w, h, 3, pixels.data(), w * 3) == 0) {
+    why = "the image cannot be encoded";
+    return false;
+  }
+  // Encoded in memory and put in place whole: a full disk never leaves a cut PNG behind.
+  return replace_file_atomically(path, png, why);
 }
 
 glm::dvec2 game_window::to_screen(double wx, double wy) const {

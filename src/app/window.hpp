@@ -43,8 +43,9 @@ class game_window {
 
   // Shows the last rendered frame (windowed); headless it only finishes the GL work.
   void present();
-  // Writes the last rendered frame; false when it cannot be read or written.
-  bool save_png(const std::string& path);
+  // Writes the last rendered frame as PNG, atomically; false (and the reason) when it cannot be
+  // read or written.
+  bool save_png(const std::string& path, std::string& why);
   // Maps window coordinates (SDL mouse or finger positions in points) to the 1280x800
   // screen; points on the black bars map outside 0..1280 x 0..800.
   glm::dvec2 to_screen(double wx, double wy) const;
@@ -74,6 +75,7 @@ class game_window {
   std::unique_ptr<gl_renderer> gfx_;
   std::shared_ptr<gl::debug_sink> sink_;
   letterbox frame_px_;  // where the frame lands in the drawable, in pixels
+  int max_frame_side_ = 0;  // the largest frame side the driver holds (0 before GL is up)
 };
 
 // Keeps glibc from returning freed memory to the system and from mapping large blocks one by

@@ -42,8 +42,11 @@ std::optional<window_prefs> parse_window_prefs(const std::string& line) {
 }
 
 std::string format_window_prefs(const window_prefs& p) {
-  return nlohmann::json{{"width", p.width}, {"height", p.height}, {"fullscreen", p.fullscreen}}
-      .dump();
+  // A window dragged below the smallest size, or grown past the largest, is remembered at the
+  // nearest size the next start accepts instead of one it would refuse.
+  const int w = std::clamp(p.width, k_min_w, k_max_side);
+  const int h = std::clamp(p.height, k_min_h, k_max_side);
+  return nlohmann::json{{"width", w}, {"height", h}, {"fullscreen", p.fullscreen}}.dump();
 }
 
 window_prefs starting_window(const cli_options& o, const std::optional<window_prefs>& saved,
@@ -64,6 +67,7 @@ window_prefs starting_window(const cli_options& o, const std::optional<window_pr
 }
 
 std::optional<window_prefs> load_window_prefs(platform& os) {
+  if (os.settings_dir().empty()) return std::nullopt;
   const std::string path = prefs_path(os);
   if (!os.file_exists(path)) return std::nullopt;
   const auto line = os.read_first_line(path);
@@ -73,9 +77,11 @@ std::optional<window_prefs> load_window_prefs(platform& os) {
 }
 
 bool save_window_prefs(platform& os, const window_prefs& p) {
+  if (os.settings_dir().empty()) return false;
   const std::string path = prefs_path(os);
-  if (os.write_file_atomic(path, format_window_prefs(p) + "\n")) return true;
-  os.debug_line("window: cannot write " + path);
+  std::string why;
+  if (os.write_file_atomic(path, format_window_prefs(p) + "\n", why)) return true;
+  os.debug_line("window: cannot write " + path + " (" + why + ")");
   return false;
 }
 

@@ -19,6 +19,7 @@ struct window_prefs {
 };
 
 // One JSON object on one line; nullopt for anything but sizes the command line would accept.
+// Formatting keeps the size within those bounds, so what is written always loads again.
 std::optional<window_prefs> parse_window_prefs(const std::string& line);
 std::string format_window_prefs(const window_prefs& p);
 

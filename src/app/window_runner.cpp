@@ -12,9 +12,11 @@
 #include "app/run_options.hpp"
 #include "app/screenshots.hpp"
 #include "app/sdl_input.hpp"
+#include "app/stop_signals.hpp"
 #include "app/trace_writer.hpp"
 #include "app/window.hpp"
 #include "app/window_prefs.hpp"
+#include "game/save_occasions.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
 namespace sc {
@@ -58,7 +60,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
   // The desktop has no video service; its enable-UFOs button works directly, so it is not
   // shown dimmed as if it were waiting for a video.
   os.video().ready = o.platform == os_branch::windows;
-  os.set_settings_dir(settings_folder(o));
+  use_settings_folder(os, o);
   os.set_content_dir(find_content_dir(o));
 
   video_scope video;
@@ -108,11 +110,13 @@ int run_windowed(const cli_options& o, const input_script* script) {
     if (window->set_fullscreen(going)) now.fullscreen = going;
   };
   auto screenshot = [&] {
+    std::string why;
     const std::string path = take_screenshot(
-        os.settings_dir(), [&](const std::string& p) { return window->save_png(p); });
-    os.debug_line(path.empty() ? "screenshot: cannot write into " + os.settings_dir()
-                               : "screenshot: " + path);
+        os.settings_dir(), [&](const std::string& p, std::string& e) { return window->save_png(p, e); },
+        why);
+    os.debug_line(path.empty() ? "screenshot: failed, " + why : "screenshot: " + path);
   };
+  save_occasions saves;
 
   frame_clock clock(s.w.fps(), 4);
   long frame = 0;
@@ -121,8 +125,9 @@ int run_windowed(const cli_options& o, const input_script* script) {
   while (running) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
-      if (ev.type == SDL_QUIT) running = false;
+      if (ev.type == SDL_QUIT || ev.type == SDL_APP_TERMINATING) running = false;
       os.handle_event(ev);
+      saves.check_background(s.w);
       pads.handle(ev);
       if (ev.type == SDL_WINDOWEVENT) {
         const auto we = ev.window.event;
@@ -142,6 +147,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
       SDL_GetWindowSize(window->sdl(), &ww, &wh);
       input.handle(ev, ww, wh);
     }
+    if (stop_requested()) running = false;
     if (!running) break;
     const int n = clock.advance(seconds_now());
     for (int i = 0; i < n && running; ++i) {
@@ -152,6 +158,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
       while (script != nullptr && next < script->events.size() &&
              script->events[next].frame <= frame)
         apply_script_event(s, script->events[next++], &os);
+      saves.check_background(s.w);
       s.run_frame();
       trace.write(s.w, s.gs, frame);
       ++frame;
@@ -161,15 +168,22 @@ int run_windowed(const cli_options& o, const input_script* script) {
     const double wait = clock.wait_time(seconds_now());
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
+  save_occasions::end_of_run(s.w);
   if (!window->fullscreen() && (SDL_GetWindowFlags(window->sdl()) & SDL_WINDOW_MINIMIZED) == 0)
     SDL_GetWindowSize(window->sdl(), &now.width, &now.height);
   // Only what the player changed is kept; a size given once on the command line is not.
   if (now != start) save_window_prefs(os, now);
-  if (!o.screenshot.empty() && !window->save_png(o.screenshot)) {
-    std::fprintf(stderr, "solar-cockpit: cannot write the screenshot '%s'\n", o.screenshot.c_str());
+  std::string why;
+  if (!trace.finish(why)) {
+    std::fprintf(stderr, "solar-cockpit: %s\n", why.c_str());
     return 1;
   }
-  return trace.ok() ? 0 : 1;
+  if (!o.screenshot.empty() && !window->save_png(o.screenshot, why)) {
+    std::fprintf(stderr, "solar-cockpit: cannot write the screenshot '%s': %s\n",
+                 o.screenshot.c_str(), why.c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace sc

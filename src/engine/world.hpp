@@ -36,6 +36,8 @@ class world {
   // Ends the current screen and enters `name` when the current frame's handlers are done.
   void goto_screen(const std::string& name);
   const screen_def& screen() const { return *current_; }
+  // False until start() has entered the first screen.
+  bool has_screen() const { return current_ != nullptr; }
   int fps() const { return current_ ? current_->fps : 30; }
   long frame() const { return frame_; }
 

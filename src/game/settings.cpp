@@ -17,18 +17,22 @@ void save_settings(world& w) {
   m.add("starfield", gs.starfield);
   m.add("cockpit", gs.cockpit);
   m.add("ufo_count", gs.ufo_count);
+  // Without a per-user folder the settings live in memory only (start-up said so once).
+  if (w.os().settings_dir().empty()) return;
   const std::string path = settings_path(w);
   // Logged once per run of failures, so a paused app saving every frame does not flood.
   static thread_local bool failing = false;
-  if (w.os().write_file_atomic(path, m.to_text())) {
+  std::string why;
+  if (w.os().write_file_atomic(path, m.to_text(), why)) {
     failing = false;
   } else {
-    if (!failing) w.os().debug_line("settings: could not write " + path);
+    if (!failing) w.os().debug_line("settings: could not write " + path + " (" + why + ")");
     failing = true;
   }
 }
 
 void load_settings(world& w) {
+  if (w.os().settings_dir().empty()) return;
   const std::string path = settings_path(w);
   if (!w.os().file_exists(path)) return;
   auto line = w.os().read_first_line(path);

@@ -3,12 +3,64 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <random>
 
 #include "platform/file_io.hpp"
 
 namespace sc {
+
+namespace {
+
+std::string reason(const char* what, int err) {
+  return std::string(what) + ": " + std::strerror(err);
+}
+
+std::string folder_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A name no other writer picks: two copies of the game saving into one folder each get their
+// own temporary file, so neither can cut or double the other's content.
+std::string temp_name(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned long long seed = [] {
+    std::random_device rd;
+    return (static_cast<unsigned long long>(rd()) << 32) ^ rd();
+  }();
+  const auto now = static_cast<unsigned long long>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+  const unsigned long long mix =
+      seed ^ (now * 0x9E3779B97F4A7C15ull) ^ (static_cast<unsigned long long>(::getpid()) << 20) ^
+      counter.fetch_add(1);
+  char suffix[24];
+  std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", mix);
+  const auto slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  return dir + "." + base + suffix;
+}
+
+bool write_all(int fd, std::string_view content, int& err) {
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
 
 std::FILE* open_file(const std::string& path, const char* mode) {
   return std::fopen(path.c_str(), mode);
@@ -59,33 +111,57 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
 }
 
 bool replace_file_atomically(const std::string& path, std::string_view content, std::string& why) {
-  // Write a sibling temporary file, flush it to disk, then rename it over the target: a crash
-  // or a full disk at any moment leaves either the old file or the new one, never a mix.
-  const std::string tmp = path + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // An existing file keeps its permissions (a player's chmod 600 stays 600). lstat: a symlink
+  // at the target is replaced by the new file, never written through.
+  struct stat old {};
+  const bool keep_mode = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+  // O_EXCL with O_CREAT refuses any existing name, a planted symlink included, and O_NOFOLLOW
+  // says so twice: the game only writes into a file it has just made itself.
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    tmp = temp_name(path);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
-    why = std::strerror(errno);
+    why = reason("cannot create a temporary file", errno);
     return false;
   }
-  std::size_t done = 0;
-  bool ok = true;
-  while (done < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
+  int err = 0;
+  const char* step = nullptr;
+  if (keep_mode && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    err = errno;
+    step = "cannot keep the file's mode";
+  } else if (!write_all(fd, content, err)) {
+    step = "cannot write";
+  } else if (::fsync(fd) != 0) {
+    err = errno;
+    step = "cannot flush to disk";
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    why = std::strerror(errno);
+  // close() reports the write errors some file systems keep until then.
+  if (::close(fd) != 0 && step == nullptr) {
+    err = errno;
+    step = "cannot close";
+  }
+  if (step == nullptr && ::rename(tmp.c_str(), path.c_str()) != 0) {
+    err = errno;
+    step = "cannot replace the file";
+  }
+  if (step != nullptr) {
     ::unlink(tmp.c_str());
+    why = reason(step, err);
+    return false;
   }
-  return ok;
+  // The rename reaches the disk only with its folder. The new content is already in place for
+  // every reader, so a folder that cannot be flushed (some file systems refuse) is no failure.
+  const int dfd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
 }
 
 }  // namespace sc

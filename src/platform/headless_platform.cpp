@@ -25,6 +25,8 @@ void headless_platform::debug_line(std::string_view line) {
   }
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
+  // A watcher (a teacher's terminal, a log) sees each line when it happens.
+  std::fflush(stdout);
 }
 
 void headless_platform::modal_message(std::string_view text) {

@@ -4,7 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
 
 namespace sc {
 
@@ -21,22 +20,18 @@ bool platform::file_exists(const std::string& path) const {
 }
 
 std::optional<std::string> platform::read_first_line(const std::string& path) const {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  // A settings line is short; a huge or binary file is read only this far.
-  constexpr std::size_t k_limit = 1 << 16;
-  std::string line;
-  char c = 0;
-  while (line.size() < k_limit && in.get(c)) {
-    if (c == '\n') break;
-    line += c;
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+  // A settings line is short: anything much larger is not one of the game's files.
+  constexpr std::size_t k_limit = 1 << 20;
+  std::string text, why;
+  if (!read_regular_file(path, k_limit, text, why)) return std::nullopt;
+  const auto end = text.find('\n');
+  if (end != std::string::npos) text.resize(end);
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  return text;
 }
 
-bool platform::write_file_atomic(const std::string& path, std::string_view content) {
-  std::string why;
+bool platform::write_file_atomic(const std::string& path, std::string_view content,
+                                 std::string& why) {
   return replace_file_atomically(path, content, why);
 }
 

@@ -27,17 +27,20 @@ class platform {
   virtual void async_message(std::string_view text) = 0;
   virtual void play_sound(std::string_view name) = 0;
 
-  // The folder holding the settings file, with a trailing separator.
+  // The folder holding the settings file, with a trailing separator; empty when there is no
+  // per-user folder, and then the settings live in memory only.
   virtual std::string settings_dir() const = 0;
   // Joins a folder and a file name with the platform's separator.
   virtual std::string join(std::string_view dir, std::string_view name) const;
 
   // Small text files. Reading gives the first line (without its line end), or nullopt when
-  // the file does not exist or cannot be read.
+  // the file does not exist, is not a regular file of a sane size, or cannot be read.
   virtual bool file_exists(const std::string& path) const;
   virtual std::optional<std::string> read_first_line(const std::string& path) const;
-  // Replaces the file's content atomically; false (and the old file untouched) on failure.
-  virtual bool write_file_atomic(const std::string& path, std::string_view content);
+  // Replaces the file's content atomically; false (the old file untouched, the system's reason
+  // in `why`) on failure.
+  virtual bool write_file_atomic(const std::string& path, std::string_view content,
+                                 std::string& why);
 
   virtual rewarded_video& ads() = 0;
 

@@ -175,14 +175,20 @@ TEST(screenshots, timestamped_names_never_overwrite) {
 
   testing::temp_dir dir;
   std::string written;
-  const std::string p = take_screenshot(dir.path, [&](const std::string& path) {
-    written = path;
-    return static_cast<bool>(std::ofstream(path) << "png");
-  });
+  std::string why;
+  const std::string p = take_screenshot(
+      dir.path,
+      [&](const std::string& path, std::string&) {
+        written = path;
+        return static_cast<bool>(std::ofstream(path) << "png");
+      },
+      why);
   EXPECT_EQ(p, written);
   EXPECT_EQ(p.rfind(dir.path + "screenshots/solar-cockpit-", 0), 0u) << p;
-  EXPECT_TRUE(
-      take_screenshot(dir.path + "missing/", [](const std::string&) { return true; }).empty());
+  auto ok = [](const std::string&, std::string&) { return true; };
+  EXPECT_TRUE(take_screenshot(dir.path + "missing/", ok, why).empty());
+  EXPECT_NE(why.find("No such file"), std::string::npos) << why;
+  EXPECT_TRUE(take_screenshot("", ok, why).empty()) << "no per-user folder, no screenshot";
 }
 
 void make_content(const std::string& dir) {

@@ -1,9 +1,13 @@
 // The settings file: round trip, missing and broken files, and failed writes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -91,19 +95,32 @@ TEST_F(settings_fixture, missing_file_changes_nothing_and_unknown_keys_are_not_w
   EXPECT_EQ(slurp(file()), R"({"enable_ufos":0.0,"starfield":0.0,"cockpit":0.0,"ufo_count":0.0})");
 }
 
-TEST_F(settings_fixture, failed_write_leaves_old_file_and_logs_once) {
+TEST_F(settings_fixture, failed_write_leaves_old_file_and_logs_once_with_the_reason) {
   set(1, 1, 2, 3);
   save_settings(t.w);
   const std::string before = slurp(file());
-  // A folder where the temporary file must go makes every write fail, even for root.
-  ASSERT_EQ(::mkdir((file() + ".tmp").c_str(), 0700), 0);
+  // A file-size limit makes every write fail part way, even for root: the closest a test gets
+  // to a disk filling up under the save.
+  struct sigaction ignore {}, old_action {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, &old_action);
+  rlimit old_limit{};
+  ::getrlimit(RLIMIT_FSIZE, &old_limit);
+  rlimit small = old_limit;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   set(0, 0, 9, 9);
   save_settings(t.w);
   save_settings(t.w);
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  ::sigaction(SIGXFSZ, &old_action, nullptr);
   EXPECT_EQ(slurp(file()), before);
-  EXPECT_EQ(t.console.size(), 1u) << "a failing save is reported once, not every frame";
+  ASSERT_EQ(t.console.size(), 1u) << "a failing save is reported once, not every frame";
+  EXPECT_NE(t.console[0].find(std::strerror(EFBIG)), std::string::npos)
+      << "the line says why: " << t.console[0];
   EXPECT_EQ(t.gs.cockpit, 9) << "the state in memory is untouched";
-  ::rmdir((file() + ".tmp").c_str());
+  for (const auto& e : std::filesystem::directory_iterator(dir.path))
+    EXPECT_EQ(e.path().filename(), "planet.txt") << "no temporary file is left behind";
   save_settings(t.w);
   load_settings(t.w);
   EXPECT_EQ(t.gs.cockpit, 9) << "saving works again once the obstacle is gone";

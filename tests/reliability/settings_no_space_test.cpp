@@ -24,8 +24,10 @@ namespace {
 class refusing_platform : public headless_platform {
  public:
   bool refuse = false;
-  bool write_file_atomic(const std::string& path, std::string_view content) override {
-    return !refuse && headless_platform::write_file_atomic(path, content);
+  bool write_file_atomic(const std::string& path, std::string_view content,
+                         std::string& why) override {
+    if (refuse) why = "refused";
+    return !refuse && headless_platform::write_file_atomic(path, content, why);
   }
 };
 

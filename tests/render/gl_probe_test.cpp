@@ -271,7 +271,8 @@ TEST_F(gl_probe, screenshot_writes_the_last_frame) {
   gfx().begin_frame();
   gfx().end_frame();
   const std::string path = ::testing::TempDir() + "/sc_probe_shot.png";
-  ASSERT_TRUE(window_->save_png(path));
+  std::string why;
+  ASSERT_TRUE(window_->save_png(path, why)) << why;
   FILE* f = std::fopen(path.c_str(), "rb");
   ASSERT_NE(f, nullptr);
   unsigned char header[24] = {};
