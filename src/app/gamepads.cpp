@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/file_io.hpp"
 #include "platform/platform.hpp"
 
 namespace sc {
@@ -13,9 +14,38 @@ gamepads::gamepads(platform& os, const std::string& mapping_file) : os_(os) {
     return;
   }
   started_ = true;
-  if (!mapping_file.empty() && os_.file_exists(mapping_file) &&
-      SDL_GameControllerAddMappingsFromFile(mapping_file.c_str()) < 0)
+  if (mapping_file.empty() || !os_.file_exists(mapping_file)) return;
+  std::string text, why;
+  if (!read_regular_file(mapping_file, k_max_mapping_bytes, text, why) ||
+      !mappings_fit(text, SDL_GetPlatform(), why)) {
+    os_.debug_line("gamepad: not using " + mapping_file + ": " + why);
+    return;
+  }
+  if (SDL_GameControllerAddMappingsFromRW(
+          SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), 1) < 0)
     os_.debug_line("gamepad: cannot read " + mapping_file + ": " + SDL_GetError());
+}
+
+bool gamepads::mappings_fit(std::string_view text, std::string_view platform, std::string& why) {
+  // SDL adds a mapping in time growing with those it holds, so start-up pays for their square;
+  // lines for other systems it skips at once. The community database's share for one system
+  // is well below the bound.
+  const std::string this_platform = "platform:" + std::string(platform);
+  std::size_t count = 0, pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (line.empty() || line[0] == '#' || line.find(',') == std::string_view::npos) continue;
+    const bool other_system = line.find("platform:") != std::string_view::npos &&
+                              line.find(this_platform) == std::string_view::npos;
+    if (!other_system && ++count > k_max_mappings) {
+      why = "more than " + std::to_string(k_max_mappings) + " mappings for this system";
+      return false;
+    }
+  }
+  return true;
 }
 
 gamepads::~gamepads() {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/gamepad_map.hpp"
@@ -21,6 +22,13 @@ class gamepads {
   ~gamepads();
   gamepads(const gamepads&) = delete;
   gamepads& operator=(const gamepads&) = delete;
+
+  // Bounds on gamecontrollerdb.txt that keep its loading within some tens of milliseconds;
+  // a larger file is left out with one line and the pads SDL knows still work.
+  static constexpr std::size_t k_max_mapping_bytes = 2u << 20;
+  static constexpr std::size_t k_max_mappings = 2500;
+  // False (and why) when `text` holds more mappings for `platform` (SDL's name) than the bound.
+  static bool mappings_fit(std::string_view text, std::string_view platform, std::string& why);
 
   void handle(const SDL_Event& ev);
   // What the pads show now, with the taps seen since the previous call.

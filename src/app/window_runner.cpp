@@ -2,6 +2,7 @@
 #include <stb/stb_image.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "ads/simulated_video.hpp"
 #include "app/desktop_keys.hpp"
@@ -17,6 +18,7 @@
 #include "app/window.hpp"
 #include "app/window_prefs.hpp"
 #include "game/save_occasions.hpp"
+#include "platform/file_io.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
 namespace sc {
@@ -40,7 +42,10 @@ struct video_scope {
 void set_window_icon(SDL_Window* w, const std::string& content_dir) {
   int iw = 0, ih = 0, comp = 0;
   const std::string path = content_dir + "icons/solar-cockpit-64.png";
-  unsigned char* px = stbi_load(path.c_str(), &iw, &ih, &comp, 4);
+  std::string bytes, why;
+  if (!read_regular_file(path, 1 << 20, bytes, why)) return;
+  unsigned char* px = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                            static_cast<int>(bytes.size()), &iw, &ih, &comp, 4);
   if (px == nullptr) return;
   if (SDL_Surface* s =
           SDL_CreateRGBSurfaceWithFormatFrom(px, iw, ih, 32, iw * 4, SDL_PIXELFORMAT_RGBA32)) {
@@ -48,6 +53,17 @@ void set_window_icon(SDL_Window* w, const std::string& content_dir) {
     SDL_FreeSurface(s);
   }
   stbi_image_free(px);
+}
+
+// Without a display SDL falls back to its offscreen driver, and the game would run on with no
+// window at all. A driver asked for by name (SDL_VIDEODRIVER, tests) is the player's choice.
+bool has_display(bool video_ok) {
+  if (!video_ok) return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked != nullptr && asked[0] != '\0') return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, "offscreen") != 0 &&
+         std::strcmp(driver, "dummy") != 0;
 }
 
 }  // namespace
@@ -64,6 +80,12 @@ int run_windowed(const cli_options& o, const input_script* script) {
   os.set_content_dir(find_content_dir(o));
 
   video_scope video;
+  if (!has_display(video.ok)) {
+    std::fprintf(stderr,
+                 "solar-cockpit: no display could be opened (DISPLAY or WAYLAND_DISPLAY); "
+                 "--headless runs without one\n");
+    return 1;
+  }
   SDL_Rect usable{0, 0, 0, 0};
   if (video.ok) SDL_GetDisplayUsableBounds(0, &usable);
   const auto saved = load_window_prefs(os);
@@ -100,7 +122,8 @@ int run_windowed(const cli_options& o, const input_script* script) {
     sx = p.x;
     sy = p.y;
   });
-  gamepads pads(os, os.join(os.settings_dir(), "gamecontrollerdb.txt"));
+  gamepads pads(os, os.settings_dir().empty() ? std::string()
+                                              : os.join(os.settings_dir(), "gamecontrollerdb.txt"));
   gamepad_map pad_map;
   s.start();
 
@@ -112,8 +135,8 @@ int run_windowed(const cli_options& o, const input_script* script) {
   auto screenshot = [&] {
     std::string why;
     const std::string path = take_screenshot(
-        os.settings_dir(), [&](const std::string& p, std::string& e) { return window->save_png(p, e); },
-        why);
+        os.settings_dir(),
+        [&](const std::string& p, std::string& e) { return window->save_png(p, e); }, why);
     os.debug_line(path.empty() ? "screenshot: failed, " + why : "screenshot: " + path);
   };
   save_occasions saves;

@@ -41,7 +41,9 @@ void fun_facts_show_ufo(world& w, std::string_view title) {
   // counter; taking the remainder first, in reals, picks the same text without overflowing.
   const long n = static_cast<long>(std::count(entry->begin(), entry->end(), '|')) - 1;
   const double score = state(w).ufo_count;
-  const double pick = n > 0 && std::isfinite(score) ? std::fmod(std::trunc(score), n) : 0;
+  double pick = n > 0 && std::isfinite(score) ? std::fmod(std::trunc(score), n) : 0;
+  // A negative score (hand-edited) still picks a story text: the remainder is kept >= 0.
+  if (pick < 0) pick += static_cast<double>(n);
   std::optional<std::string> fact = p->fun_facts.get("UFO", static_cast<long>(pick));
   if (!fact) return;
   p->text = std::move(*fact);

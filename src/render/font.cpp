@@ -7,6 +7,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/file_io.hpp"
+
 namespace sc {
 
 namespace {
@@ -45,12 +47,21 @@ bool font_face::load(const std::string& path, int pixel_size, std::string& error
     error = "font size must be positive";
     return false;
   }
+  // Read first and within a limit (a FIFO or a device never reaches FreeType); the bytes
+  // outlive the face, which reads from them until it is done.
+  constexpr std::size_t k_font_limit = 16u << 20;
+  std::string bytes, why;
+  if (!read_regular_file(path, k_font_limit, bytes, why)) {
+    error = "cannot open font " + path + ": " + why;
+    return false;
+  }
   ft_library ft;
   if (FT_Init_FreeType(&ft.lib) != 0) {
     error = "FreeType did not start";
     return false;
   }
-  if (FT_New_Face(ft.lib, path.c_str(), 0, &ft.face) != 0) {
+  if (FT_New_Memory_Face(ft.lib, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                         static_cast<FT_Long>(bytes.size()), 0, &ft.face) != 0) {
     error = "cannot open font " + path;
     return false;
   }

@@ -1,12 +1,10 @@
 #include "ufo/ufo_icon.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/math.hpp"
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
+#include "platform/file_io.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
 #include "ufo/message_box.hpp"
@@ -24,16 +22,26 @@ constexpr const char* k_fallback_briefing =
 
 std::string load_briefing(world& w) {
   const std::string path = w.os().content_dir() + k_briefing_file;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  std::string s = text.str();
+  // A briefing is a few lines for a message box.
+  constexpr std::size_t k_briefing_limit = 64 * 1024;
+  std::string s, why = "empty";
+  read_regular_file(path, k_briefing_limit, s, why);
   while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
   if (s.empty()) {
-    w.os().debug_line("mission briefing: cannot read " + path);
+    w.os().debug_line("mission briefing: cannot read " + path + " (" + why + ")");
     return k_fallback_briefing;
   }
   return s;
+}
+
+ufo_score_label ufo_score_text(double ufo_count) {
+  // Six Courier characters at the game's one font size fill the 96-pixel icon.
+  constexpr std::size_t k_fits = 6;
+  constexpr double k_largest_shown = 999999;
+  ufo_score_label l;
+  l.text = ufo_count > k_largest_shown ? std::string("999999+") : real_to_text(ufo_count);
+  if (l.text.size() > k_fits) l.scale = static_cast<double>(k_fits) / l.text.size();
+  return l;
 }
 
 ufo_icon::ufo_icon() {
@@ -54,7 +62,8 @@ void ufo_icon::gui(renderer& r) {
     if (gs.ufo_count > 0) {
       r.set_colour(colours::black);
       r.set_alpha(1);
-      r.text(x, y, real_to_text(gs.ufo_count), 1, 1, 0, -1, -1);
+      const ufo_score_label label = ufo_score_text(gs.ufo_count);
+      r.text(x, y, label.text, label.scale, label.scale, 0, -1, -1);
     }
   }
   r.set_lighting(true);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -80,7 +82,7 @@ TEST(fun_fact_catalogue, load_reports_a_missing_or_bad_file) {
   fun_fact_catalogue c;
   std::string error;
   EXPECT_FALSE(c.load(missing, error));
-  EXPECT_EQ(error, "cannot open " + missing);
+  EXPECT_EQ(error, "cannot open " + missing + ": " + std::strerror(ENOENT));
   EXPECT_EQ(c.size(), 0u);
 
   const std::string bad = (dir / "sc_bad_facts.txt").string();

@@ -1,9 +1,8 @@
 #include "combat/facts/fun_fact_catalogue.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "platform/file_io.hpp"
 #include "text/string_helpers.hpp"
 
 namespace sc {
@@ -124,18 +123,14 @@ bool fun_fact_catalogue::parse(std::string_view text, std::string& error) {
 
 bool fun_fact_catalogue::load(const std::string& path, std::string& error) {
   entries_.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path;
+  // The catalogue is some tens of KiB; far more is not a catalogue.
+  constexpr std::size_t k_catalogue_limit = 4u << 20;
+  std::string text, why;
+  if (!read_regular_file(path, k_catalogue_limit, text, why)) {
+    error = "cannot open " + path + ": " + why;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    error = "cannot read " + path;
-    return false;
-  }
-  if (!parse(text.view(), error)) {
+  if (!parse(text, error)) {
     error = path + ": " + error;
     return false;
   }

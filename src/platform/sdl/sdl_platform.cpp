@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_platform.hpp"
 
+#include "platform/file_io.hpp"
+
 namespace sc {
 
 sdl_platform::sdl_platform() = default;
@@ -41,7 +43,16 @@ const sdl_platform::sound* sdl_platform::load_sound(const std::string& name) {
   const std::string path = content_dir() + "sounds/" + name + ".wav";
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (SDL_LoadWAV(path.c_str(), &s.spec, &buf, &len) == nullptr) {
+  // The shot is a fraction of a second; a FIFO or a device there must not hang the game.
+  constexpr std::size_t k_sound_limit = 16u << 20;
+  std::string bytes, why;
+  if (!read_regular_file(path, k_sound_limit, bytes, why)) {
+    debug_line("sound: cannot load " + path + ": " + why);
+    sounds_.emplace(name, sound{});
+    return nullptr;
+  }
+  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &s.spec,
+                     &buf, &len) == nullptr) {
     debug_line("sound: cannot load " + path + ": " + SDL_GetError());
     sounds_.emplace(name, sound{});
     return nullptr;

@@ -5,7 +5,11 @@
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+// No image of the game is near this; a hostile PNG cannot make the decoder ask for gigabytes.
+#define STBI_MAX_DIMENSIONS 8192
 #include <stb/stb_image.h>
+
+#include "platform/file_io.hpp"
 
 namespace sc::gl {
 
@@ -121,10 +125,19 @@ void texture_cache::load_sprite(const sprite_info& spr, slot& s) {
   ++used_slots_;
   const std::string path = content_dir_ + "images/" + spr.name + ".png";
   int w = 0, h = 0, comp = 0;
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &comp, 4);
+  // The largest planet map is a few MiB; a FIFO, a device or a huge file is refused unread.
+  constexpr std::size_t k_image_limit = 32u << 20;
+  std::string bytes, why;
+  unsigned char* data = nullptr;
+  if (!read_regular_file(path, k_image_limit, bytes, why)) {
+    // (why says it)
+  } else if ((data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                           static_cast<int>(bytes.size()), &w, &h, &comp, 4)) ==
+             nullptr) {
+    why = stbi_failure_reason();
+  }
   if (data == nullptr) {
-    log_("texture " + path + " could not be read (" + stbi_failure_reason() +
-         "); drawing it white");
+    log_("texture " + path + " could not be read (" + why + "); drawing it white");
     texture_frame white;
     white.id = white_.id;
     frames_.insert(frames_.end(), static_cast<std::size_t>(frames), white);
