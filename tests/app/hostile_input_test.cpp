@@ -1,0 +1,160 @@
+// What the command line and the files around the game can throw at it: scripts that are not
+// files or not scripts, folders that cannot hold the settings, disks that fill up, no display.
+// Each must end at once with its status and one clear line, or run on without the file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game_process.hpp"
+#include "test_world.hpp"
+
+namespace sc {
+namespace {
+
+using env_map = std::map<std::string, std::optional<std::string>>;
+
+struct script_case {
+  const char* name;
+  std::string (*make)(const std::string& dir);  // the --input argument
+  const char* says;
+};
+
+void PrintTo(const script_case& c, std::ostream* out) {
+  *out << c.name;
+}
+
+std::string write(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+class bad_script : public ::testing::TestWithParam<script_case> {};
+
+TEST_P(bad_script, ends_with_status_2_and_a_short_line) {
+  testing::temp_dir dir;
+  const std::string input = GetParam().make(dir.path);
+  const auto r =
+      testing::run_game({"--headless", "--data-dir", dir.path, "--input", input}, {}, 20);
+  ASSERT_FALSE(r.timed_out) << "a script that is not a file must never hang the game";
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
+  EXPECT_LT(r.err.size(), 400u) << "the line quotes only a little of the input";
+  EXPECT_LT(r.seconds, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    scripts, bad_script,
+    ::testing::Values(
+        script_case{"folder", [](const std::string& d) { return d; }, "not a regular file"},
+        script_case{"fifo",
+                    [](const std::string& d) {
+                      const std::string p = d + "fifo";
+                      ::mkfifo(p.c_str(), 0600);
+                      return p;
+                    },
+                    "not a regular file"},
+        script_case{"dev_zero", [](const std::string&) { return std::string("/dev/zero"); },
+                    "not a regular file"},
+        script_case{"long_line",
+                    [](const std::string& d) {
+                      return write(d + "s.txt", "1 key_down Up\n2 key_down " +
+                                                    std::string(10 << 20, 'A') + "\n");
+                    },
+                    ":2: longer than 4096 characters"},
+        script_case{"long_key_name",
+                    [](const std::string& d) {
+                      return write(d + "s.txt", "3 key_down " + std::string(4000, 'K') + "\n");
+                    },
+                    ":1: unknown key 'KKKK"},
+        script_case{"long_ad_value",
+                    [](const std::string& d) {
+                      return write(d + "s.txt", "3 ad_event 402 " + std::string(4000, 'V') + "\n");
+                    },
+                    "(4000 characters)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(settings_folder, an_empty_data_dir_is_a_bad_option) {
+  const auto r = testing::run_game({"--headless", "--frames", "1", "--data-dir", ""});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("--data-dir needs a folder"), std::string::npos) << r.err;
+}
+
+// No per-user folder: one line, the settings in memory only, nothing written anywhere else (the
+// current folder least of all).
+TEST(settings_folder, without_a_per_user_folder_nothing_is_written) {
+  testing::temp_dir dir;
+  const std::string home_file = write(dir.path + "home-is-a-file", "x");
+  const std::string cwd = dir.path + "cwd/";
+  std::filesystem::create_directory(cwd);
+  const std::string script = write(dir.path + "s.txt",
+                                   "2 pointer_down 0 640 410\n4 pointer_up 0\n"
+                                   "6 pointer_down 0 640 250\n8 pointer_up 0\n");
+  const std::vector<env_map> homes = {
+      {{"HOME", home_file}, {"XDG_DATA_HOME", std::nullopt}},
+      {{"HOME", std::nullopt}, {"XDG_DATA_HOME", std::nullopt}},
+      {{"HOME", "relative/home"}, {"XDG_DATA_HOME", ""}},
+  };
+  for (const env_map& env : homes) {
+    const std::string old = std::filesystem::current_path();
+    std::filesystem::current_path(cwd);
+    const auto r = testing::run_game({"--headless", "--frames", "30", "--input", script}, env);
+    std::filesystem::current_path(old);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("settings are kept in memory only"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::is_empty(cwd)) << "nothing lands in the current folder";
+  }
+}
+
+TEST(full_disk, a_trace_that_cannot_be_written_ends_with_status_1) {
+  testing::temp_dir dir;
+  const auto r = testing::run_game(
+      {"--headless", "--frames", "60", "--data-dir", dir.path, "--trace", "/dev/full"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("writing the trace file '/dev/full' failed: No space left on device"),
+            std::string::npos)
+      << r.err;
+}
+
+TEST(full_disk, a_screenshot_that_cannot_be_written_leaves_no_file) {
+  testing::temp_dir dir;
+  const std::string shot = dir.path + "shot.png";
+  // The settings (some 60 bytes) still fit; the PNG does not.
+  const auto r = testing::run_game(
+      {"--headless", "--frames", "2", "--data-dir", dir.path, "--screenshot", shot}, {}, 120, 4096);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find("cannot write the screenshot"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path))
+    EXPECT_EQ(e.path().filename(), "planet.txt") << "no cut PNG under any name";
+}
+
+TEST(no_display, says_so_and_ends_at_once) {
+  testing::temp_dir dir;
+  const auto r = testing::run_game({"--data-dir", dir.path, "--frames", "100000"},
+                                   {{"DISPLAY", std::nullopt},
+                                    {"WAYLAND_DISPLAY", std::nullopt},
+                                    {"SDL_VIDEODRIVER", std::nullopt}},
+                                   20);
+  ASSERT_FALSE(r.timed_out);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("no display could be opened"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  EXPECT_LT(r.seconds, 5);
+}
+
+TEST(console, each_line_arrives_while_the_game_runs) {
+  testing::temp_dir dir;
+  testing::game_process game({"--headless", "--frames", "100000000"},
+                             {{"HOME", std::nullopt}, {"XDG_DATA_HOME", std::nullopt}});
+  EXPECT_TRUE(game.wait_for_output("kept in memory only", 10))
+      << "a console line must not wait for the game to exit";
+  game.signal(SIGTERM);
+  EXPECT_FALSE(game.finish(30).timed_out);
+}
+
+}  // namespace
+}  // namespace sc
