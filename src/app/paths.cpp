@@ -47,9 +47,12 @@ std::string per_user_folder(const char* xdg_data_home, const char* home, std::st
     return {};
   }
   // The place SDL_GetPrefPath has always given on this system, made folder by folder.
-  std::string dir = with_slash(base);
-  for (const char* part : {"", "Solar Cockpit/", "solar-cockpit/"}) {
-    dir += part;
+  const std::string target = with_slash(base) + "Solar Cockpit/solar-cockpit/";
+  std::string dir;
+  for (std::size_t slash = target.find('/', 1); slash != std::string::npos;
+       slash = target.find('/', slash + 1)) {
+    dir = target.substr(0, slash + 1);
+    if (is_dir(dir)) continue;
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
       why = "cannot make " + dir + ": " + std::strerror(errno);
       return {};
