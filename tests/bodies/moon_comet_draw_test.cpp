@@ -53,6 +53,7 @@ TEST(moon_draw, tilted_orbit_around_the_earth_with_the_same_face_toward_it) {
   band_want.transform_translate(s.e.x, s.e.y, 0);
   EXPECT_TRUE(same_matrix(bands[0]->state.model, band_want.state().model));
   EXPECT_TRUE(bands[0]->state.fog);
+  EXPECT_TRUE(bands[0]->state.fog_to_clear);
   EXPECT_EQ(bands[0]->state.colour, (rgb{51, 51, 51}));
   // No label, ever.
   EXPECT_TRUE(calls_of(s.t.gfx, draw_op::wall).empty());
@@ -157,8 +158,8 @@ TEST(comet_draw, a_residue_of_motion_within_the_tolerance_leaves_the_tail_along_
     double dx, dy;
     bool still;
   };
-  const residue_case cases[] = {{-1e-9, -2e-10, true}, {3e-7, 1e-13, true},
-                                {-4e-6, 4e-6, true},   {-2e-5, 0, false}};
+  const residue_case cases[] = {
+      {-1e-9, -2e-10, true}, {3e-7, 1e-13, true}, {-4e-6, 4e-6, true}, {-2e-5, 0, false}};
   for (const residue_case& c : cases) {
     comet_scene s;
     s.c.xprevious = s.c.x - c.dx;

@@ -164,12 +164,15 @@ void expect_drawn_where_hit(game& g, int expected_controls) {
     EXPECT_NEAR(d.top, hit.top, 2) << e.kind().name;
     EXPECT_NEAR(d.bottom, hit.bottom, 2) << e.kind().name;
     // A press on the drawn box's corners, in a window of any shape, lands inside the hit box.
-    for (const auto& [ww, wh] : {std::pair{1280.0, 800.0}, {1920.0, 1080.0}, {800.0, 1280.0},
-                                 {1366.0, 768.0}, {641.0, 397.0}}) {
+    for (const auto& [ww, wh] : {std::pair{1280.0, 800.0},
+                                 {1920.0, 1080.0},
+                                 {800.0, 1280.0},
+                                 {1366.0, 768.0},
+                                 {641.0, 397.0}}) {
       const letterbox lb = fit_letterbox(ww, wh);
       for (const auto& [sx, sy] : {std::pair{d.left + 1, d.top + 1}, {d.right - 1, d.bottom - 1}}) {
-        const glm::dvec2 back = window_to_screen(lb.x + sx * lb.w / scr.width,
-                                                 lb.y + sy * lb.h / scr.height, ww, wh);
+        const glm::dvec2 back =
+            window_to_screen(lb.x + sx * lb.w / scr.width, lb.y + sy * lb.h / scr.height, ww, wh);
         EXPECT_GE(back.x, hit.left - 2) << e.kind().name << " in " << ww << "x" << wh;
         EXPECT_LE(back.y, hit.bottom + 2) << e.kind().name << " in " << ww << "x" << wh;
       }
