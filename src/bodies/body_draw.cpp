@@ -57,11 +57,15 @@ rgb band_grey() {
   return merge(colours::white, colours::black, 0.8);
 }
 
+// Fogged into black, the band's far parts drew dark streaks over the Sun and the bright sky;
+// faded to clear over the same distances, it looks as before against empty space.
 void draw_band(renderer& r, double dist, double dist_sun) {
   r.set_fog(true, colours::black, 100, 250);
+  r.set_fog_to_clear(true);
   if (std::fabs(dist_sun - dist) < k_band_reach)
     r.cylinder({-dist, -dist, -0.1}, {dist, dist, 0.1}, {}, 1, 1, k_band_steps);
   r.set_fog_enabled(false);
+  r.set_fog_to_clear(false);
 }
 
 void draw_label(const planet_parent& b, renderer& r, int frame) {

@@ -65,6 +65,9 @@ class entity {
   virtual void on_pointer_released() {}
   // Primary pointer released anywhere.
   virtual void on_global_released() {}
+  // While a modal entity lives, the pointer belongs to it: no other entity sees a device
+  // that went down meanwhile, through its handlers or by polling the input.
+  virtual bool modal() const { return false; }
   virtual void step() {}
   // Kinds this entity has a collision handler for; on_collision runs once per overlapping other.
   virtual std::span<const kind_info* const> collision_kinds() const { return {}; }

@@ -47,7 +47,16 @@ const char* key_name(key k) {
 
 void input_state::begin_frame() {
   for (auto& k : keys_) k.pressed = k.released = false;
-  for (auto& d : devices_) d.pressed = d.released = false;
+  for (std::size_t i = 0; i < devices_.size(); ++i) {
+    pointer_device& d = devices_[i];
+    d.pressed = d.released = false;
+    if (captured_[i] && !d.held) captured_[i] = false;
+    if (release_pending_[i]) {
+      release_pending_[i] = false;
+      d.held = false;
+      d.released = true;
+    }
+  }
 }
 
 void input_state::key_down(key k) {
@@ -69,6 +78,7 @@ void input_state::pointer_down(int dev, double x, double y) {
   d.y = y;
   if (!d.held) d.pressed = true;
   d.held = true;
+  release_pending_[static_cast<std::size_t>(dev)] = false;
 }
 
 void input_state::pointer_move(int dev, double x, double y) {
@@ -80,7 +90,13 @@ void input_state::pointer_move(int dev, double x, double y) {
 
 void input_state::pointer_up(int dev) {
   if (dev < 0 || dev >= k_pointer_devices) return;
-  auto& d = devices_[static_cast<std::size_t>(dev)];
+  const auto i = static_cast<std::size_t>(dev);
+  auto& d = devices_[i];
+  // Step handlers poll `held`: a tap that never shows held would leave a pressed flag set.
+  if (d.pressed) {
+    release_pending_[i] = true;
+    return;
+  }
   if (d.held) d.released = true;
   d.held = false;
 }
@@ -88,6 +104,11 @@ void input_state::pointer_up(int dev) {
 void input_state::release_all() {
   for (int k = 0; k < k_key_count; ++k) key_up(static_cast<key>(k));
   for (int d = 0; d < k_pointer_devices; ++d) pointer_up(d);
+}
+
+void input_state::capture_pointers() {
+  for (std::size_t i = 0; i < devices_.size(); ++i)
+    if (devices_[i].held || devices_[i].pressed || devices_[i].released) captured_[i] = true;
 }
 
 }  // namespace sc

@@ -56,11 +56,17 @@ class input_state {
   void pointer_up(int dev);
   // Lets go of every key and pointer, as when the window loses focus.
   void release_all();
+  // Hides every device that is down now from the game until it has been let go: a modal box
+  // owns the whole touch, from its press to its release.
+  void capture_pointers();
 
   bool held(key k) const { return keys_[idx(k)].held; }
   bool pressed(key k) const { return keys_[idx(k)].pressed; }
   bool released(key k) const { return keys_[idx(k)].released; }
-  const pointer_device& device(int d) const { return devices_[static_cast<std::size_t>(d)]; }
+  const pointer_device& device(int d) const {
+    const auto i = static_cast<std::size_t>(d);
+    return captured_[i] ? idle_ : devices_[i];
+  }
 
  private:
   struct key_edge {
@@ -69,6 +75,10 @@ class input_state {
   static std::size_t idx(key k) { return static_cast<std::size_t>(k); }
   std::array<key_edge, k_key_count> keys_{};
   std::array<pointer_device, k_pointer_devices> devices_{};
+  // A press and release within one frame: the release waits a frame, so the press is seen held.
+  std::array<bool, k_pointer_devices> release_pending_{};
+  std::array<bool, k_pointer_devices> captured_{};
+  pointer_device idle_{};
 };
 
 }  // namespace sc

@@ -35,10 +35,15 @@ inline double point_distance(double x1, double y1, double x2, double y2) {
   return std::hypot(x2 - x1, y2 - y1);
 }
 
-// In [0, 360); 0 when the points coincide.
+inline bool real_equal(double a, double b) {
+  return std::fabs(a - b) < k_epsilon;
+}
+
+// In [0, 360); 0 when the points coincide within the tolerance. Without it a residue of a
+// halted body's motion would swing its direction from frame to frame.
 inline double point_direction(double x1, double y1, double x2, double y2) {
   double dx = x2 - x1, dy = y2 - y1;
-  if (dx == 0.0 && dy == 0.0) return 0.0;
+  if (real_equal(x1, x2) && real_equal(y1, y2)) return 0.0;
   double a = radtodeg(std::atan2(-dy, dx));
   if (a < 0) a += 360.0;
   if (a >= 360.0) a -= 360.0;
@@ -52,9 +57,6 @@ inline double angle_difference(double a, double b) {
   return d - 180.0;
 }
 
-inline bool real_equal(double a, double b) {
-  return std::fabs(a - b) < k_epsilon;
-}
 inline bool truthy(double v) {
   return v > 0.5;
 }

@@ -99,8 +99,9 @@ void world::user_event(entity& e, int n) {
 }
 
 void world::randomize() {
+  // A fixed seed makes the whole run repeat, yet each reseed must give new phases.
   if (fixed_seed_) {
-    rng_.reseed(*fixed_seed_);
+    rng_.reseed(rng_.next());
     return;
   }
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -185,15 +186,27 @@ void world::run_keyboard() {
       for_each_live(entities_, [&](entity& e) { e.on_key_released(static_cast<key>(k)); });
 }
 
+bool world::modal_open() const {
+  return std::any_of(entities_.begin(), entities_.end(),
+                     [](const std::unique_ptr<entity>& e) { return e->alive_ && e->modal(); });
+}
+
 void world::run_pointer() {
   const pointer_device& d = input_.device(0);
+  const bool modal = modal_open();
   // Handlers bound to an entity's own area come before the global ones.
   for_each_live(entities_, [&](entity& e) {
+    if (modal && !e.modal()) return;
     if (!(d.pressed || d.held || d.released) || !e.covers_point(d.x, d.y)) return;
     if (d.pressed) e.on_pointer_pressed();
     if (d.held && e.alive()) e.on_pointer_held();
     if (d.released && e.alive()) e.on_pointer_released();
   });
+  // The tap that closes a box, or opens one, does nothing else.
+  if (modal || modal_open()) {
+    input_.capture_pointers();
+    return;
+  }
   if (d.released) for_each_live(entities_, [](entity& e) { e.on_global_released(); });
 }
 

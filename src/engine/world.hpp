@@ -119,6 +119,7 @@ class world {
   void run_alarms();
   void run_keyboard();
   void run_pointer();
+  bool modal_open() const;
   void run_step();
   void run_motion();
   void run_collisions();

@@ -3,9 +3,9 @@
 //
 // Defaults (the state before any handler has touched it):
 //   mode_3d off; projection none (2D screen space); depth_test off; lighting off; all lights
-//   disabled; fog off, black, 0..1; smooth shading; culling off; filtering off; blending on;
-//   texture_repeat off; colour white; alpha 1; model identity; no font; align left/top;
-//   gui size 0x0 (meaning: the screen's size).
+//   disabled; fog off, black, 0..1, into its colour; smooth shading; culling off; filtering off;
+//   blending on; texture_repeat off; colour white; alpha 1; model identity; no font; align
+//   left/top; gui size 0x0 (meaning: the screen's size).
 #pragma once
 
 #include <array>
@@ -46,6 +46,8 @@ struct render_state {
   bool fog = false;
   rgb fog_colour = colours::black;
   double fog_start = 0, fog_end = 1;
+  // Fog fades what it covers to clear instead of into fog_colour.
+  bool fog_to_clear = false;
   bool smooth_shading = true;
   bool culling = false;
   bool filtering = false;

@@ -34,6 +34,7 @@ class renderer {
   void enable_light(int n, bool on);
   void set_fog(bool on, rgb c, double start, double end);
   void set_fog_enabled(bool on) { state_.fog = on; }
+  void set_fog_to_clear(bool on) { state_.fog_to_clear = on; }
   void set_smooth_shading(bool smooth) { state_.smooth_shading = smooth; }
   void set_culling(bool on) { state_.culling = on; }
   void set_filtering(bool on) { state_.filtering = on; }

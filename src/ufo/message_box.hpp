@@ -1,6 +1,7 @@
 // An in-game message box that leaves the game running underneath: a panel with the wrapped
 // text and a close button, drawn on the GUI layer above every other GUI drawer. A press of the
-// primary pointer anywhere on the panel (the close button lies on it) closes it.
+// primary pointer anywhere on the panel (the close button lies on it) closes it. Like a system
+// box it owns the pointer while open: the controls beneath see none of its taps.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@ class message_box : public entity {
   std::string text;
 
   void on_pointer_pressed() override;
+  bool modal() const override { return true; }
   void gui(renderer& r) override;
   void describe(field_sink& out) const override;
 

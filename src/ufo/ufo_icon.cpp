@@ -6,6 +6,7 @@
 #include "game/game_state.hpp"
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
+#include "render/overlay_space.hpp"
 #include "render/renderer.hpp"
 #include "ufo/message_box.hpp"
 
@@ -58,12 +59,19 @@ void ufo_icon::gui(renderer& r) {
   r.set_halign(halign::center);
   r.set_valign(valign::middle);
   if (truthy(gs.enable_ufos)) {
-    r.image(*sprite_index, 0, x, y, image_xscale, image_yscale, 0, colours::white, 1);
+    // The GUI layer is stretched over the screen; the hit area is in the screen's own units.
+    const screen_def& scr = world().screen();
+    const render_state& s = r.state();
+    const space_map m = map_to_space(s.gui_width > 0 ? s.gui_width : scr.width,
+                                     s.gui_height > 0 ? s.gui_height : scr.height, scr.width,
+                                     scr.height);
+    r.image(*sprite_index, 0, m.x(x), m.y(y), image_xscale * m.sx, image_yscale * m.sy, 0,
+            colours::white, 1);
     if (gs.ufo_count > 0) {
       r.set_colour(colours::black);
       r.set_alpha(1);
       const ufo_score_label label = ufo_score_text(gs.ufo_count);
-      r.text(x, y, label.text, label.scale, label.scale, 0, -1, -1);
+      r.text(m.x(x), m.y(y), label.text, label.scale, label.scale, 0, -1, -1);
     }
   }
   r.set_lighting(true);

@@ -1,7 +1,7 @@
 // The UFO icon on the solar-system screen's GUI layer: shows the UFO score once the hunt is
 // enabled, and opens the mission briefing when pressed (enabled or not, drawn or not).
 //
-// The image is drawn at the icon's own scale, so that it always matches the hit area.
+// The image is drawn where the hit area lies, mapped from the screen onto the GUI layer.
 #pragma once
 
 #include <string>

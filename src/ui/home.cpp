@@ -3,6 +3,7 @@
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/moves.hpp"
+#include "render/overlay_space.hpp"
 #include "render/renderer.hpp"
 
 namespace sc {
@@ -26,13 +27,17 @@ void home::release_action() {
 }
 
 void home::draw(renderer& r) {
-  r.set_projection_ortho(0, 0, 1280, 752, 0);
+  constexpr double k_space_w = 1280, k_space_h = 752;
+  r.set_projection_ortho(0, 0, k_space_w, k_space_h, 0);
   r.set_depth_test(true);
   r.set_lighting(false);
   r.set_fog_enabled(false);
   r.set_alpha(1);
   r.set_colour(colours::white);
-  r.image(*sprite_index, 0, x, y, image_xscale, image_yscale, 0, colours::white, k_overlay_alpha);
+  const space_map m =
+      map_to_space(k_space_w, k_space_h, world().screen().width, world().screen().height);
+  r.image(*sprite_index, 0, m.x(x), m.y(y), image_xscale * m.sx, image_yscale * m.sy, 0,
+          colours::white, k_overlay_alpha);
   r.set_lighting(true);
 }
 

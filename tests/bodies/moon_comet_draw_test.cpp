@@ -1,6 +1,8 @@
 // The Moon's tilted orbit and band, the comet's tail, and the state every body's draw leaves.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "body_fixture.hpp"
 #include "engine/math.hpp"
 #include "game/assets.hpp"
@@ -51,6 +53,7 @@ TEST(moon_draw, tilted_orbit_around_the_earth_with_the_same_face_toward_it) {
   band_want.transform_translate(s.e.x, s.e.y, 0);
   EXPECT_TRUE(same_matrix(bands[0]->state.model, band_want.state().model));
   EXPECT_TRUE(bands[0]->state.fog);
+  EXPECT_TRUE(bands[0]->state.fog_to_clear);
   EXPECT_EQ(bands[0]->state.colour, (rgb{51, 51, 51}));
   // No label, ever.
   EXPECT_TRUE(calls_of(s.t.gfx, draw_op::wall).empty());
@@ -145,6 +148,30 @@ TEST(comet_draw, tail_trails_the_motion_of_the_frame_and_its_length_is_capped) {
     const glm::dvec3 end = testing::apply(w.state.model, w.b);
     EXPECT_NEAR(end.x, 700 + reach * m.ex, 1e-9);
     EXPECT_NEAR(end.y, -100 + reach * m.ey, 1e-9);
+  }
+}
+
+// A halted comet's position can still move by a rounding residue between frames; such a
+// move is no motion, so the tail keeps pointing along -x instead of swinging with the residue.
+TEST(comet_draw, a_residue_of_motion_within_the_tolerance_leaves_the_tail_along_minus_x) {
+  struct residue_case {
+    double dx, dy;
+    bool still;
+  };
+  const residue_case cases[] = {
+      {-1e-9, -2e-10, true}, {3e-7, 1e-13, true}, {-4e-6, 4e-6, true}, {-2e-5, 0, false}};
+  for (const residue_case& c : cases) {
+    comet_scene s;
+    s.c.xprevious = s.c.x - c.dx;
+    s.c.yprevious = s.c.y - c.dy;
+    draw_alone(s.t, s.c);
+    const draw_call& w = *calls_of(s.t.gfx, draw_op::wall)[0];
+    // The tail's end, seen from the comet: straight along -x, or along the real move's reverse.
+    const glm::dvec3 end = testing::apply(w.state.model, w.b) - glm::dvec3{s.c.x, s.c.y, 0};
+    const double ex = c.still ? -1 : -c.dx / std::hypot(c.dx, c.dy);
+    const double ey = c.still ? 0 : -c.dy / std::hypot(c.dx, c.dy);
+    EXPECT_NEAR(end.x / glm::length(glm::dvec2(end)), ex, 1e-9) << c.dx << "," << c.dy;
+    EXPECT_NEAR(end.y / glm::length(glm::dvec2(end)), ey, 1e-9) << c.dx << "," << c.dy;
   }
 }
 

@@ -185,6 +185,8 @@ TEST(body_draw, orbit_bands_show_while_the_ship_is_within_250_of_the_radius) {
       EXPECT_EQ(band.state.fog_colour, colours::black);
       EXPECT_EQ(band.state.fog_start, 100);
       EXPECT_EQ(band.state.fog_end, 250);
+      // Faded to clear, not into black: nothing dark is drawn over the Sun or the sky.
+      EXPECT_TRUE(band.state.fog_to_clear);
       EXPECT_FALSE(band.state.lighting);
       EXPECT_EQ(band.state.colour, (rgb{51, 51, 51}));
       EXPECT_EQ(band.state.alpha, 1);
@@ -192,6 +194,7 @@ TEST(body_draw, orbit_bands_show_while_the_ship_is_within_250_of_the_radius) {
     }
     // Fogged or not, the fog is off afterwards.
     EXPECT_FALSE(t.gfx.state().fog);
+    EXPECT_FALSE(t.gfx.state().fog_to_clear);
   }
 }
 

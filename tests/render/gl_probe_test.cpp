@@ -148,6 +148,35 @@ TEST_F(gl_probe, fog_darkens_a_far_object_toward_its_colour) {
   EXPECT_NEAR(fogged, 255.0 * 100 / 190, 8);
 }
 
+// Faded to clear, a far object lets what lies behind it show instead of turning it dark, and
+// leaves no depth behind: a bright body drawn after it, farther away, still shows whole.
+TEST_F(gl_probe, fog_to_clear_fades_a_far_object_over_what_lies_behind) {
+  gfx().begin_frame();
+  look_along_x(gfx());
+  gfx().set_depth_test(true);
+  gfx().set_fog(true, colours::black, 10, 200);
+  gfx().set_fog_to_clear(true);
+  gfx().ellipsoid({100, -10, -10}, {120, 10, 10}, {&k_green, 0}, 1, 1, 24);
+  gfx().set_fog_enabled(false);
+  gfx().set_fog_to_clear(false);
+  gfx().ellipsoid({150, -60, -60}, {270, 60, 60}, {&k_orange, 0}, 1, 1, 24);
+  gfx().end_frame();
+  grab("fog_to_clear");
+  const auto c = at(640, 400);
+  // The orange behind shows whole: the faded green wrote no depth in front of it.
+  EXPECT_EQ(c, (std::array<int, 3>{255, 128, 0}));
+  // Over the clear colour alone, the faded object looks as it did fogged into black.
+  gfx().begin_frame();
+  look_along_x(gfx());
+  gfx().set_fog(true, colours::black, 10, 200);
+  gfx().set_fog_to_clear(true);
+  gfx().ellipsoid({100, -10, -10}, {120, 10, 10}, {&k_green, 0}, 1, 1, 24);
+  gfx().set_fog_to_clear(false);
+  gfx().end_frame();
+  grab("fog_to_clear_alone");
+  EXPECT_NEAR(at(640, 400)[1], 255.0 * 100 / 190, 8);
+}
+
 TEST_F(gl_probe, orthographic_overlay_after_3d_covers_the_world_with_depth_test_on) {
   gfx().begin_frame();
   look_along_x(gfx());

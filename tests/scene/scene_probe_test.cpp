@@ -31,9 +31,9 @@ class scene : public ::testing::Test {
   }
 
   // Starts a session with the given settings line and enters the solar system.
-  void enter(const std::string& settings) {
+  void enter(const std::string& settings, std::uint64_t seed = 1) {
     if (!settings.empty()) std::ofstream(dir.path + "planet.txt") << settings;
-    s = std::make_unique<game_session>(os, window->gfx(), 1);
+    s = std::make_unique<game_session>(os, window->gfx(), seed);
     s->start();
     frames(2);
     s->input.pointer_down(0, 640, 250);  // EXPLORE
@@ -70,7 +70,8 @@ class scene : public ::testing::Test {
 };
 
 TEST_F(scene, the_sun_is_bright_at_the_centre_when_the_ship_faces_it) {
-  enter("");
+  // A seed whose arrangement has no planet passing in front of the Sun's centre.
+  enter("", 2);
   // The Sun lies at a bearing of about 8 degrees from the start position.
   s->input.key_down(key::left);
   frames(8);

@@ -129,8 +129,9 @@ TEST(time_buttons, draw_in_the_752_high_overlay_space_unlit) {
     EXPECT_TRUE(c.state.depth_test);
     EXPECT_FALSE(c.state.lighting);
     EXPECT_FALSE(c.state.fog);
-    EXPECT_EQ(c.a.x, k_fwd_x);
-    EXPECT_EQ(c.a.y, k_fwd_y);
+    // Mapped from pointer space into the 752-high space, so it lands on its hit area.
+    EXPECT_DOUBLE_EQ(c.a.x, k_fwd_x);
+    EXPECT_DOUBLE_EQ(c.a.y, k_fwd_y * 752 / 800);
     EXPECT_EQ(c.alpha, 1);
   }
   EXPECT_EQ(seen, 1);

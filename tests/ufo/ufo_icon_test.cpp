@@ -92,10 +92,12 @@ TEST(ufo_icon, press_opens_the_briefing_even_while_disabled) {
     if (c->op == draw_op::text && c->text == box->text) drawn = true;
   EXPECT_TRUE(drawn);
 
-  t.tap(k_icon_x + 100, k_icon_y);  // beside the icon
-  EXPECT_EQ(t.os.async_messages.size(), 1u);
-  // Pressed again while open: told to the platform again, but still one box to close.
+  // While open the box owns the pointer: the icon beneath it takes no press.
   t.tap(k_icon_x, k_icon_y);
+  EXPECT_EQ(t.os.async_messages.size(), 1u);
+  EXPECT_EQ(t.w.count<message_box>(), 1);
+  // Shown again by the game while open: told to the platform again, still one box to close.
+  show_message_box(t.w, box->text);
   EXPECT_EQ(t.os.async_messages.size(), 2u);
   EXPECT_EQ(t.w.count<message_box>(), 1);
 }

@@ -195,7 +195,7 @@ TEST(home, release_puts_the_scale_back_saves_and_goes_to_the_start_screen) {
   const auto drawn = u.calls(draw_op::image, "spr_home");
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].xscale, 0.9);
-  EXPECT_EQ(drawn[0].yscale, 0.9);
+  EXPECT_DOUBLE_EQ(drawn[0].yscale, 0.9 * 752 / 800);  // in the 752-high space
   EXPECT_EQ(u.t.w.screen().name, k_rm_start);
   EXPECT_FALSE(u.t.gfx.state().mode_3d);
   EXPECT_FALSE(u.t.gfx.state().lighting);

@@ -42,9 +42,9 @@ TEST(start_screen, creation_sets_up_the_gui_font_and_render_switches_and_one_con
   auto& c = u.one<button_cockpit>();
   EXPECT_EQ(c.pressed, 0);
   EXPECT_EQ(c.image_xscale, 1);
-  // The generator was reseeded (from the fixed seed here, from the clock in the game), so the
-  // sequence starts over.
-  EXPECT_EQ(u.t.w.random(1), first_draw);
+  // The generator was reseeded (from the fixed seed's own sequence here, from the clock in the
+  // game): the visit does not start the first one's sequence over.
+  EXPECT_NE(u.t.w.random(1), first_draw);
 }
 
 TEST(start_screen, starfield_toggles_the_sky_backdrop_and_its_caption) {

@@ -67,15 +67,14 @@ screen_def solar_system_screen() {
   e.push_back(at<ceres>(0, 0));
   e.push_back(at<halleys_comet>(0, 0));
   e.push_back(at<cockpit_overlay>(k_screen_width / 2.0, k_screen_height / 2.0, 2));
-  // Time buttons and home draw in the 1280x752 space and hit-test in pointer space; near the
-  // top of the screen the two agree within a few pixels.
+  // Positions are in pointer space; the buttons drawn in the 1280x752 space map themselves.
   e.push_back(at<time_backward>(1075, 58, 1, -100));
   e.push_back(at<time_forward>(1195, 58, 1, -100));
   e.push_back(at<home>(640, 48, 1, -100));
   e.push_back(at<button_shoot_enlarge>(1190, 455, 1, -100));
   e.push_back(at<button_shoot_shrink>(1190, 570, 1, -100));
   e.push_back(at<button_shoot_info>(1190, 695, 1.15, -100));
-  // Drawn on the 1280x752 GUI layer, pressed in pointer space: under the time buttons.
+  // Under the time buttons.
   e.push_back(at<ufo_icon>(1195, 170, 1, -100));
   double x = 455;
   e.push_back(at<button_mercury>(x, 752, 1, -100));

@@ -39,6 +39,7 @@ struct draw_command {
   std::uint16_t program = 0;  // shader_key::index()
   std::uint8_t sampler = 0;   // sampler_index()
   bool depth_test = false, blend = false, cull = false;
+  bool depth_write = true;   // off for what fog fades to clear: its faded parts hide nothing
   bool cull_hidden = false;  // back faces the picture cannot show, culled though culling is off
   bool perspective = false;  // drawn in a 3D view
   bool flat_mesh = false;    // a unit quad, from 0 to 1 on two axes, rather than within -1 to 1
@@ -55,14 +56,14 @@ struct draw_command {
   glm::mat3 normal{1.0f};
   glm::vec4 colour{1.0f};
   glm::vec2 uv_scale{1.0f};
-  glm::vec3 fog_colour{0.0f};
+  glm::vec4 fog_colour{0.0f};  // alpha 1: fog into the colour; 0: fade to clear
   glm::vec2 fog_range{0.0f};
 
   // Everything but the vertices drawn, so two streamed draws can be merged into one.
   bool same_state(const draw_command& o) const {
     return kind == o.kind && program == o.program && sampler == o.sampler &&
            depth_test == o.depth_test && blend == o.blend && cull == o.cull &&
-           cull_hidden == o.cull_hidden && tex_kind == o.tex_kind &&
+           depth_write == o.depth_write && cull_hidden == o.cull_hidden && tex_kind == o.tex_kind &&
            discard_clear == o.discard_clear && lighting == o.lighting && flat == o.flat &&
            fog == o.fog && mode == o.mode && vao == o.vao && texture == o.texture &&
            space == o.space && lights == o.lights && model == o.model && normal == o.normal &&

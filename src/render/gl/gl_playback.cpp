@@ -177,10 +177,12 @@ void gl_renderer::play(const gl::draw_command& c, GLint base) {
   }
   if (p.key.fog || (general && c.fog != 0)) {
     if (p.u_fog_colour.update(c.fog_colour))
-      glUniform3fv(p.fog_colour, 1, glm::value_ptr(c.fog_colour));
+      glUniform4fv(p.fog_colour, 1, glm::value_ptr(c.fog_colour));
     if (p.u_fog_range.update(c.fog_range))
       glUniform2fv(p.fog_range, 1, glm::value_ptr(c.fog_range));
   }
+  // Put back at once: depth clears obey the mask too.
+  if (!c.depth_write) glDepthMask(GL_FALSE);
   if (c.vao == 0) {
     bind_vao(stream_->vao());
     glDrawArrays(c.mode, base + c.first, c.count);
@@ -188,6 +190,7 @@ void gl_renderer::play(const gl::draw_command& c, GLint base) {
     bind_vao(c.vao);
     glDrawElements(c.mode, c.count, GL_UNSIGNED_SHORT, nullptr);
   }
+  if (!c.depth_write) glDepthMask(GL_TRUE);
   ++stats_.draws;
   stats_.magnified += gl::magnified_sampler(c.sampler);
 }

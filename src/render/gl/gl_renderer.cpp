@@ -235,7 +235,9 @@ gl::draw_command& gl_renderer::record(const draw_setup& d, gl::draw_command::op 
   c.texture = d.texture;
   c.sampler = gl::sampler_index(d.magnified, d.linear, d.repeat);
   c.depth_test = world && s.mode_3d && s.depth_test;
-  c.blend = s.blending && !(fast_ && d.min_alpha >= 1);
+  const bool fades = d.three_d && s.fog && s.fog_to_clear && sp.perspective;
+  c.blend = s.blending && !(fast_ && d.min_alpha >= 1 && !fades);
+  c.depth_write = !fades;
   c.cull = d.three_d && s.culling;
   c.perspective = sp.perspective;
   // The far side of an opaque body can never show through its near side once the depth test
@@ -298,7 +300,7 @@ gl::draw_command& gl_renderer::record(const draw_setup& d, gl::draw_command::op 
   }
   c.program = static_cast<std::uint16_t>(key.index());
   if (fogged) {
-    c.fog_colour = glm::vec3(to_vec4(s.fog_colour, 1));
+    c.fog_colour = glm::vec4(glm::vec3(to_vec4(s.fog_colour, 1)), s.fog_to_clear ? 0.0f : 1.0f);
     c.fog_range = {static_cast<float>(s.fog_start), static_cast<float>(s.fog_end)};
   }
   // Streamed draws under the same state are drawn as one, when their vertices follow on.

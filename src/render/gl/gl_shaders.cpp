@@ -60,7 +60,7 @@ uniform sampler2D u_tex;
 in vec4 v_colour;
 uniform vec4 u_colour;
 #if K_FOG
-uniform vec3 u_fog_colour;
+uniform vec4 u_fog_colour;  // alpha 0: fade to clear instead of into the colour
 uniform vec2 u_fog_range;
 #endif
 #if K_GENERAL
@@ -144,7 +144,10 @@ void main() {
     float span = u_fog_range.y - u_fog_range.x;
     float f = span > 0.0 ? clamp((u_fog_range.y - dist) / span, 0.0, 1.0)
                          : (dist < u_fog_range.x ? 1.0 : 0.0);
-    c.rgb = mix(u_fog_colour, c.rgb, f);
+    if (u_fog_colour.a > 0.5)
+      c.rgb = mix(u_fog_colour.rgb, c.rgb, f);
+    else
+      c.a *= f;
   }
 #endif
 #if K_DISCARD

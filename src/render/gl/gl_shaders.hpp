@@ -66,8 +66,7 @@ struct program {
   uniform_slot<glm::mat4> u_model, u_viewproj;
   uniform_slot<glm::mat3> u_normal;
   uniform_slot<glm::vec2> u_uv_scale, u_fog_range;
-  uniform_slot<glm::vec4> u_colour;
-  uniform_slot<glm::vec3> u_fog_colour;
+  uniform_slot<glm::vec4> u_colour, u_fog_colour;
   uniform_slot<int> u_tex_kind, u_discard, u_lighting, u_flat, u_fog, u_light_count;
   uniform_slot<std::array<glm::vec4, 2 * k_max_lights>> u_lights;  // positions, then colours
 };

@@ -4,6 +4,7 @@
 
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
+#include "render/overlay_space.hpp"
 #include "render/renderer.hpp"
 #include "ship/player.hpp"
 
@@ -51,13 +52,17 @@ void time_parent::user_event(int n) {
 
 void time_parent::draw(renderer& r) {
   if (sprite_index == nullptr) return;
-  r.set_projection_ortho(0, 0, 1280, 752, 0);
+  constexpr double k_space_w = 1280, k_space_h = 752;
+  r.set_projection_ortho(0, 0, k_space_w, k_space_h, 0);
   r.set_depth_test(true);
   r.set_lighting(false);
   r.set_fog_enabled(false);
   r.set_alpha(1);
   r.set_colour(colours::white);
-  r.image(*sprite_index, 0, x, y, image_xscale, image_yscale, 0, colours::white, 1);
+  const space_map m =
+      map_to_space(k_space_w, k_space_h, world().screen().width, world().screen().height);
+  r.image(*sprite_index, 0, m.x(x), m.y(y), image_xscale * m.sx, image_yscale * m.sy, 0,
+          colours::white, 1);
   r.set_lighting(true);
 }
 
