@@ -1,10 +1,12 @@
 #include <SDL.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ads/simulated_video.hpp"
 #include "app/desktop_keys.hpp"
+#include "app/due_steps.hpp"
 #include "app/frame_clock.hpp"
 #include "app/game_session.hpp"
 #include "app/gamepads.hpp"
@@ -143,8 +145,9 @@ int run_windowed(const cli_options& o, const input_script* script) {
       input.handle(ev, ww, wh);
     }
     if (!running) break;
-    const int n = clock.advance(seconds_now());
-    for (int i = 0; i < n && running; ++i) {
+    int n = clock.advance(seconds_now());
+    if (o.frames) n = static_cast<int>(std::min<long>(n, *o.frames - frame));
+    run_due_steps(window->gl(), n, [&] {
       s.input.begin_frame();
       input.apply_frame(s.input);
       pad_map.apply(pads.frame(), input.taken_devices(), s.input);
@@ -155,8 +158,8 @@ int run_windowed(const cli_options& o, const input_script* script) {
       s.run_frame();
       trace.write(s.w, s.gs, frame);
       ++frame;
-      if (o.frames && frame >= *o.frames) running = false;
-    }
+    });
+    if (o.frames && frame >= *o.frames) running = false;
     if (n > 0) window->present();
     const double wait = clock.wait_time(seconds_now());
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
