@@ -11,12 +11,14 @@
 #include "app/game_session.hpp"
 #include "app/gamepads.hpp"
 #include "app/input_script.hpp"
+#include "app/rehearsal.hpp"
 #include "app/run_options.hpp"
 #include "app/screenshots.hpp"
 #include "app/sdl_input.hpp"
 #include "app/trace_writer.hpp"
 #include "app/window.hpp"
 #include "app/window_prefs.hpp"
+#include "game/game_state.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
 namespace sc {
@@ -116,6 +118,10 @@ int run_windowed(const cli_options& o, const input_script* script) {
                                : "screenshot: " + path);
   };
 
+  // Everything a visit needs is prepared over the start screen's idle time; whatever is left
+  // when the player leaves it is done at once, before the solar system's first frame.
+  rehearsal prep(window->gl(), os.content_dir());
+
   frame_clock clock(s.w.fps(), 4);
   long frame = 0;
   std::size_t next = 0;
@@ -148,6 +154,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
     int n = clock.advance(seconds_now());
     if (o.frames) n = static_cast<int>(std::min<long>(n, *o.frames - frame));
     run_due_steps(window->gl(), n, [&] {
+      if (!prep.done() && s.w.screen().name == k_rm_solar_system) prep.finish();
       s.input.begin_frame();
       input.apply_frame(s.input);
       pad_map.apply(pads.frame(), input.taken_devices(), s.input);
@@ -161,6 +168,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
     });
     if (o.frames && frame >= *o.frames) running = false;
     if (n > 0) window->present();
+    if (!prep.done() && frame > 0) prep.run(std::max(0.0, clock.wait_time(seconds_now()) - 0.004));
     const double wait = clock.wait_time(seconds_now());
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
