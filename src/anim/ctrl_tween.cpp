@@ -23,6 +23,10 @@ Ctrl_tween* Ctrl_tween::live() {
   return g_live;
 }
 
+Ctrl_tween* Ctrl_tween::make_live(Ctrl_tween* c) {
+  return std::exchange(g_live, c);
+}
+
 Ctrl_tween::Ctrl_tween() {
   persistent = true;
   visible = false;

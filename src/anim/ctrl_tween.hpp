@@ -16,6 +16,9 @@ class Ctrl_tween : public entity {
   // At most one controller exists (tween_init makes sure); the curves, which get no world,
   // reach it through this. Null while none exists.
   static Ctrl_tween* live();
+  // A second world in the same process (a rehearsal of a visit, run between the game's frames)
+  // makes its own controller live around its frames; returns the one live before.
+  static Ctrl_tween* make_live(Ctrl_tween* c);
 
   Ctrl_tween();
   ~Ctrl_tween() override;

@@ -1,15 +1,18 @@
 #include <SDL.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "ads/simulated_video.hpp"
 #include "app/desktop_keys.hpp"
+#include "app/due_steps.hpp"
 #include "app/frame_clock.hpp"
 #include "app/game_session.hpp"
 #include "app/gamepads.hpp"
 #include "app/input_script.hpp"
+#include "app/rehearsal.hpp"
 #include "app/run_options.hpp"
 #include "app/screenshots.hpp"
 #include "app/sdl_input.hpp"
@@ -17,6 +20,7 @@
 #include "app/trace_writer.hpp"
 #include "app/window.hpp"
 #include "app/window_prefs.hpp"
+#include "game/game_state.hpp"
 #include "game/save_occasions.hpp"
 #include "platform/file_io.hpp"
 #include "platform/sdl/sdl_platform.hpp"
@@ -141,6 +145,10 @@ int run_windowed(const cli_options& o, const input_script* script) {
   };
   save_occasions saves;
 
+  // Everything a visit needs is prepared over the start screen's idle time; whatever is left
+  // when the player leaves it is done at once, before the solar system's first frame.
+  rehearsal prep(window->gl(), os.content_dir());
+
   frame_clock clock(s.w.fps(), 4);
   long frame = 0;
   std::size_t next = 0;
@@ -172,8 +180,10 @@ int run_windowed(const cli_options& o, const input_script* script) {
     }
     if (stop_requested()) running = false;
     if (!running) break;
-    const int n = clock.advance(seconds_now());
-    for (int i = 0; i < n && running; ++i) {
+    int n = clock.advance(seconds_now());
+    if (o.frames) n = static_cast<int>(std::min<long>(n, *o.frames - frame));
+    run_due_steps(window->gl(), n, [&] {
+      if (!prep.done() && s.w.screen().name == k_rm_solar_system) prep.finish();
       s.input.begin_frame();
       input.apply_frame(s.input);
       pad_map.apply(pads.frame(), input.taken_devices(), s.input);
@@ -185,9 +195,10 @@ int run_windowed(const cli_options& o, const input_script* script) {
       s.run_frame();
       trace.write(s.w, s.gs, frame);
       ++frame;
-      if (o.frames && frame >= *o.frames) running = false;
-    }
+    });
+    if (o.frames && frame >= *o.frames) running = false;
     if (n > 0) window->present();
+    if (!prep.done() && frame > 0) prep.run(std::max(0.0, clock.wait_time(seconds_now()) - 0.004));
     const double wait = clock.wait_time(seconds_now());
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }

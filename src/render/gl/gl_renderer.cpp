@@ -125,6 +125,10 @@ void gl_renderer::begin_frame() {
   if (in_frame_) play_frame();
   glBindFramebuffer(GL_FRAMEBUFFER, target_.draw_fbo());
   glViewport(0, 0, target_.width(), target_.height());
+  if (rehearsing_) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+  }
   glClearColor(clear_.r / 255.0f, clear_.g / 255.0f, clear_.b / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   perspective_since_clear_ = false;
@@ -138,8 +142,18 @@ void gl_renderer::end_frame() {
   if (strip_open_) strip_end();
   play_frame();
   in_frame_ = false;
+  if (rehearsing_) {
+    glDisable(GL_SCISSOR_TEST);
+    glFlush();
+    return;
+  }
   target_.resolve();
   glFlush();
+}
+
+void gl_renderer::mark_prepared() {
+  textures_->mark_prepared();
+  prepared_ = true;
 }
 
 gl_renderer::space gl_renderer::compute_space(bool three_d) const {

@@ -47,6 +47,18 @@ class gl_renderer : public renderer {
   void set_rasterising(bool on) { rasterising_ = on; }
   bool rasterising() const { return rasterising_; }
 
+  // Loading ahead of play: a sprite's frames (false when loaded already) and a font. After
+  // mark_prepared() every sprite, font or shader variant that a draw has to load or build
+  // counts as lazy: a stall in play.
+  bool prepare(const sprite_info& spr) { return textures_->prepare(spr); }
+  void prepare(const font_info& f) { textures_->font(f); }
+  void mark_prepared();
+  long lazy_loads() const { return textures_->lazy_loads() + lazy_programs_; }
+  // On: frames are played in full but write one pixel only, so that the driver builds its code
+  // for every draw (shader variants, state combinations) at the cost of a frame without fill.
+  // The next frame drawn without it covers that pixel.
+  void set_rehearsing(bool on) { rehearsing_ = on; }
+
   // Off: every draw goes through the general shader as a draw call of its own, images are
   // drawn as whole quads and nothing is hidden in advance. The pictures are the same; this
   // is the plain way, kept for checking that.
@@ -198,6 +210,9 @@ class gl_renderer : public renderer {
   rgb clear_ = colours::black;
   int samples_ = 0;
   bool rasterising_ = true;
+  bool rehearsing_ = false;
+  bool prepared_ = false;
+  long lazy_programs_ = 0;
   bool fast_ = true;
   int flush_every_ = 24;
   bool in_frame_ = false;

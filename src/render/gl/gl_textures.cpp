@@ -175,11 +175,21 @@ void texture_cache::load_sprite(const sprite_info& spr, slot& s) {
 
 const texture_frame& texture_cache::frame_info(const sprite_info& spr, long frame) {
   slot& s = find_slot(&spr);
-  if (s.sprite == nullptr) load_sprite(spr, s);
+  if (s.sprite == nullptr) {
+    lazy_loads_ += prepared_;
+    load_sprite(spr, s);
+  }
   const long n = static_cast<long>(s.count);
   long f = frame % n;
   if (f < 0) f += n;
   return frames_[s.first + static_cast<std::size_t>(f)];
+}
+
+bool texture_cache::prepare(const sprite_info& spr) {
+  slot& s = find_slot(&spr);
+  if (s.sprite != nullptr) return false;
+  load_sprite(spr, s);
+  return true;
 }
 
 const loaded_font* texture_cache::font(const font_info& f) {
@@ -187,6 +197,7 @@ const loaded_font* texture_cache::font(const font_info& f) {
   last_font_key_ = &f;
   auto it = fonts_.find(&f);
   if (it != fonts_.end()) return last_font_ = it->second.get();
+  lazy_loads_ += prepared_;
   auto lf = std::make_unique<loaded_font>();
   std::string error;
   if (!lf->face.load(content_dir_ + f.file, f.pixel_size, error)) {

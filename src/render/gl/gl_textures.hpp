@@ -52,6 +52,14 @@ class texture_cache {
   const loaded_font* font(const font_info& f);
   const std::string& content_dir() const { return content_dir_; }
 
+  // Loads a sprite (every frame: decoded, alpha bled, cell map made) ahead of its first draw;
+  // false when it was loaded already.
+  bool prepare(const sprite_info& spr);
+  // From now on a load is a lazy one: play should never need any.
+  void mark_prepared() { prepared_ = true; }
+  // Sprites and fonts loaded by a draw since mark_prepared().
+  long lazy_loads() const { return lazy_loads_; }
+
  private:
   struct slot {
     const sprite_info* sprite = nullptr;
@@ -69,6 +77,8 @@ class texture_cache {
   const font_info* last_font_key_ = nullptr;
   const loaded_font* last_font_ = nullptr;
   std::unordered_map<const font_info*, std::unique_ptr<loaded_font>> fonts_;
+  bool prepared_ = false;
+  long lazy_loads_ = 0;
 };
 
 // Fills the colour of fully transparent texels from their opaque neighbours, so that filtering

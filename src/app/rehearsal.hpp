@@ -1,0 +1,39 @@
+// Everything a visit draws, loaded and built before the player's first visit: every image
+// (decoded, alpha bled, cell map made) and the font, then a throwaway visit played through the
+// real renderer into a single pixel, so that shader variants are compiled and the driver has
+// built its code for every kind of draw. Run in slices over the start screen's idle time; the
+// game's own world, render state and picture are left as they were.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace sc {
+
+class gl_renderer;
+
+class rehearsal {
+ public:
+  rehearsal(gl_renderer& gl, std::string content_dir);
+  ~rehearsal();
+  rehearsal(const rehearsal&) = delete;
+  rehearsal& operator=(const rehearsal&) = delete;
+
+  // Works for about `budget` seconds (at least one piece of work); after the last piece the
+  // renderer is marked prepared. Call between frames, before a frame that is rasterised.
+  void run(double budget);
+  void finish() { run(1e9); }
+  bool done() const { return done_; }
+
+ private:
+  struct visit;
+  bool step();  // false once nothing is left
+  gl_renderer& gl_;
+  std::string content_dir_;
+  std::size_t next_sprite_ = 0;
+  long frame_ = 0;
+  std::unique_ptr<visit> visit_;
+  bool done_ = false;
+};
+
+}  // namespace sc

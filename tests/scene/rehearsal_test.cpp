@@ -1,0 +1,124 @@
+// Preparing a visit ahead: after the rehearsal nothing is loaded or built on first use in play,
+// and the rehearsal leaves the game's own world, render state and picture alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_session.hpp"
+#include "app/input_script.hpp"
+#include "app/rehearsal.hpp"
+#include "app/trace_writer.hpp"
+#include "app/window.hpp"
+#include "platform/headless_platform.hpp"
+#include "test_world.hpp"
+
+namespace sc {
+namespace {
+
+const std::string k_content = std::string(SC_CONTENT_DIR) + "/";
+
+class rehearsal_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_options wo;
+    wo.headless = true;
+    wo.samples = 0;
+    // Small: what is loaded does not depend on the size, and fill would only slow the test.
+    wo.width = 320;
+    wo.height = 200;
+    std::string error;
+    window = game_window::open(wo, k_content, error);
+    if (!window) GTEST_SKIP() << "no offscreen GL context: " << error;
+    window->set_debug_sink([](std::string_view) {});
+  }
+
+  // Plays a script from the start screen for `frames` frames; `between` runs after each one.
+  std::vector<std::string> play(const input_script& script, long frames,
+                                const std::function<void()>& between = {}) {
+    testing::temp_dir dir;
+    headless_platform os;
+    os.set_settings_dir(dir.path);
+    os.set_content_dir(k_content);
+    os.console = [](std::string_view) {};
+    os.video().ready = true;
+    window->gl().mutable_state() = render_state{};
+    game_session s(os, window->gfx(), 3);
+    s.start();
+    std::vector<std::string> trace;
+    std::size_t next = 0;
+    for (long f = 0; f < frames; ++f) {
+      s.input.begin_frame();
+      while (next < script.events.size() && script.events[next].frame <= f)
+        apply_script_event(s, script.events[next++], &os);
+      s.run_frame();
+      trace.push_back(trace_line(s.w, s.gs, f));
+      if (between) between();
+    }
+    return trace;
+  }
+
+  static input_script parse(const std::string& text) {
+    std::string error;
+    auto s = input_script::parse(text, error);
+    EXPECT_TRUE(s) << error;
+    return s ? *s : input_script{};
+  }
+
+  std::unique_ptr<game_window> window;
+};
+
+TEST_F(rehearsal_test, a_visit_without_preparation_loads_on_first_use) {
+  window->gl().mark_prepared();
+  play(parse("10 pointer_down 0 640 250\n12 pointer_up 0\n"), 40);
+  EXPECT_GT(window->gl().lazy_loads(), 0);
+}
+
+TEST_F(rehearsal_test, after_it_no_example_visit_loads_or_builds_anything_in_play) {
+  rehearsal prep(window->gl(), k_content);
+  prep.finish();
+  ASSERT_TRUE(prep.done());
+  const long before = window->gl().lazy_loads();
+  for (const auto& entry : std::filesystem::directory_iterator(SC_EXAMPLES_DIR)) {
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const input_script script = parse(text.str());
+    const long last = script.events.empty() ? 0 : script.events.back().frame;
+    play(script, last + 90);
+    EXPECT_EQ(window->gl().lazy_loads(), before) << entry.path().filename();
+  }
+}
+
+TEST_F(rehearsal_test, slices_between_frames_leave_the_game_and_its_picture_alone) {
+  const input_script visit = parse(
+      "10 pointer_down 0 640 630\n12 pointer_up 0\n40 pointer_down 0 640 250\n42 pointer_up 0\n"
+      "50 key_down Left\n60 key_up Left\n62 key_down Z\n63 key_up Z\n");
+  const std::vector<std::string> alone = play(visit, 90);
+  std::vector<std::uint8_t> alone_picture, picture;
+  int w = 0, h = 0;
+  ASSERT_TRUE(window->gl().read_frame(alone_picture, w, h));
+
+  rehearsal prep(window->gl(), k_content);
+  long slices = 0;
+  const std::vector<std::string> with = play(visit, 90, [&] {
+    if (prep.done()) return;
+    prep.run(0);
+    ++slices;
+  });
+  EXPECT_GT(slices, 80);  // the rehearsal was still going as the visit ended
+  ASSERT_EQ(with.size(), alone.size());
+  for (std::size_t f = 0; f < alone.size(); ++f) ASSERT_EQ(with[f], alone[f]) << "frame " << f;
+  // The last slice came after the last frame; the next frame covers its pixel.
+  ASSERT_TRUE(window->gl().read_frame(picture, w, h));
+  EXPECT_EQ(std::mismatch(picture.begin() + 3, picture.end(), alone_picture.begin() + 3).first,
+            picture.end());
+}
+
+}  // namespace
+}  // namespace sc
