@@ -135,7 +135,7 @@ bool fun_fact_catalogue::load(const std::string& path, std::string& error) {
     error = "cannot read " + path;
     return false;
   }
-  if (!parse(text.view(), error)) {
+  if (!parse(text.str(), error)) {
     error = path + ": " + error;
     return false;
   }
