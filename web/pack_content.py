@@ -8,8 +8,10 @@ import shutil
 import subprocess
 import sys
 
-# Shown only after EXPLORE: the bodies' maps, the sky and the cockpit.
-LATER = ["images/tex_*.png", "images/spr_cockpit*.png"]
+# Shown only after EXPLORE: the bodies' maps and the sky. The start screen's backdrop is the
+# starfield behind the cockpit image, so those two come first.
+LATER = ["images/tex_*.png"]
+FIRST = ["images/tex_starfield.png"]
 SKIP = [".generated", "CMakeFiles", "*.cmake", "Makefile"]
 
 
@@ -26,14 +28,16 @@ def main():
                 continue
             src = os.path.join(root, name)
             rel = os.path.relpath(src, content)
-            part = "rest" if any(fnmatch.fnmatch(rel, p) for p in LATER) else "start"
+            later = any(fnmatch.fnmatch(rel, p) for p in LATER)
+            part = "rest" if later and rel not in FIRST else "start"
             dst = os.path.join(stage, part, rel)
             os.makedirs(os.path.dirname(dst), exist_ok=True)
             shutil.copyfile(src, dst)
     for part in ("start", "rest"):
-        subprocess.run([sys.executable, packager, os.path.join(out, "content-%s.data" % part),
+        # Names relative to the site folder, so the loader asks for them beside the page.
+        subprocess.run([sys.executable, packager, "content-%s.data" % part,
                         "--preload", os.path.join(stage, part) + "@/content",
-                        "--js-output=" + os.path.join(out, "content-%s.js" % part)],
+                        "--js-output=content-%s.js" % part],
                        check=True, cwd=out)
     shutil.rmtree(stage)
 

@@ -40,7 +40,13 @@ var Module = {
   onRuntimeInitialized: function () {
     loading.style.display = 'none';
     document.getElementById('fullscreen').style.display = matchMedia('(pointer: coarse)').matches ? 'block' : 'none';
-    // The planet maps are needed only after EXPLORE; they arrive while the start screen shows.
+    // The planet maps are needed only after EXPLORE; they arrive while the start screen shows,
+    // and the game reads them once the package has put them in place.
+    var done = Module.removeRunDependency;
+    Module.removeRunDependency = function (id) {
+      done(id);
+      if (String(id).indexOf('content-rest.data') >= 0) Module.scMapsArrived = true;
+    };
     loadScript('content-rest.js').catch(function (e) { console.log(e.message); });
   },
   onAbort: function (what) { showMessage('Solar Cockpit stopped: ' + what); },

@@ -43,6 +43,12 @@ class web_game {
 
   void tick() {
     if (finished_) return;
+    // The planet maps come in a second download while the start screen shows; whatever was
+    // drawn white before they arrived is read again.
+    if (!maps_arrived_ && EM_ASM_INT({ return Module.scMapsArrived ? 1 : 0; }) != 0) {
+      maps_arrived_ = true;
+      window_->gl().retry_missing_textures();
+    }
     pump_events();
     const int n = clock_.advance(emscripten_get_now() / 1000.0);
     for (int i = 0; i < n && !finished_; ++i) step();
@@ -110,7 +116,6 @@ class web_game {
     // The last frame stays on the canvas; tests wait for this flag before reading it.
     EM_ASM({
       Module.scFinished = true;
-      if (typeof scOnFinished == = 'function') scOnFinished();
     });
   }
 
@@ -126,6 +131,7 @@ class web_game {
   long frame_ = 0;
   std::size_t next_ = 0;
   bool hidden_ = false;
+  bool maps_arrived_ = false;
   bool finished_ = false;
 };
 

@@ -9,7 +9,7 @@ bool web_platform::write_file_atomic(const std::string& path, std::string_view c
   // The copy runs asynchronously; the page counts finished copies so tests can wait for one.
   // Copies started while one runs are queued, because IndexedDB refuses overlapping ones.
   EM_ASM({
-    if (typeof scPersist == = 'function') scPersist();
+    if (globalThis.scPersist) globalThis.scPersist();
   });
   return true;
 }

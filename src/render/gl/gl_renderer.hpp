@@ -46,6 +46,8 @@ class gl_renderer : public renderer {
   // since every frame starts from a cleared screen.
   void set_rasterising(bool on) { rasterising_ = on; }
   bool rasterising() const { return rasterising_; }
+  // Images whose files were missing are read again when next drawn (content arriving late).
+  void retry_missing_textures();
 
   // Off: every draw goes through the general shader as a draw call of its own, images are
   // drawn as whole quads and nothing is hidden in advance. The pictures are the same; this

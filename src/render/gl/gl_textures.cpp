@@ -115,16 +115,19 @@ texture_cache::slot& texture_cache::find_slot(const sprite_info* spr) {
 
 void texture_cache::load_sprite(const sprite_info& spr, slot& s) {
   const int frames = std::max(1, spr.frames);
+  if (s.sprite == nullptr) ++used_slots_;
   s.sprite = &spr;
   s.first = static_cast<std::uint32_t>(frames_.size());
   s.count = static_cast<std::uint32_t>(frames);
-  ++used_slots_;
+  s.generation = generation_;
+  s.missing = false;
   const std::string path = content_dir_ + "images/" + spr.name + ".png";
   int w = 0, h = 0, comp = 0;
   unsigned char* data = stbi_load(path.c_str(), &w, &h, &comp, 4);
   if (data == nullptr) {
     log_("texture " + path + " could not be read (" + stbi_failure_reason() +
          "); drawing it white");
+    s.missing = true;
     texture_frame white;
     white.id = white_.id;
     frames_.insert(frames_.end(), static_cast<std::size_t>(frames), white);
@@ -162,7 +165,7 @@ void texture_cache::load_sprite(const sprite_info& spr, slot& s) {
 
 const texture_frame& texture_cache::frame_info(const sprite_info& spr, long frame) {
   slot& s = find_slot(&spr);
-  if (s.sprite == nullptr) load_sprite(spr, s);
+  if (s.sprite == nullptr || (s.missing && s.generation != generation_)) load_sprite(spr, s);
   const long n = static_cast<long>(s.count);
   long f = frame % n;
   if (f < 0) f += n;
