@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs that are not there yet.
+# Usage: scripts/install-deps.sh [LIST]   (default: scripts/packages.txt)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-mapfile -t wanted < <(grep -v '^#' "$here/packages.txt" | sed '/^$/d')
+mapfile -t wanted < <(grep -v '^#' "${1:-$here/packages.txt}" | sed '/^$/d')
 missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,8 +1,12 @@
 #include "app/input_script.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace sc {
 
@@ -32,9 +36,21 @@ bool to_long(std::string_view s, long& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// strtod rather than from_chars, which the browser build's library lacks for reals; the text is
+// held to from_chars' form (no sign '+', no hex, no blanks) so every build reads the same scripts.
 bool to_double(std::string_view s, double& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+  const std::size_t digits = !s.empty() && s[0] == '-' ? 1 : 0;
+  if (s.size() <= digits || s[digits] == '+' || s[digits] == '-' ||
+      std::isspace(static_cast<unsigned char>(s[digits])) ||
+      (s.size() > digits + 1 && s[digits] == '0' && (s[digits + 1] == 'x' || s[digits + 1] == 'X')))
+    return false;
+  const std::string text(s);
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) return false;
+  out = v;
+  return true;
 }
 
 // Error lines show at most this much of the offending input, so a huge word cannot flood them.

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <vector>
 
+#if !defined(__EMSCRIPTEN__)
 #include <epoxy/egl.h>
+#endif
 
 #include "platform/file_io.hpp"
 
@@ -72,9 +74,16 @@ bool game_window::open_sdl(const window_options& options, std::string& error) {
     return false;
   }
   owns_video_ = true;
+#if defined(__EMSCRIPTEN__)
+  // WebGL2 is OpenGL ES 3.0.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // Depth lives in the offscreen frame; the window only receives finished pixels.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -105,6 +114,11 @@ bool game_window::open_sdl(const window_options& options, std::string& error) {
 }
 
 bool game_window::open_egl(std::string& error) {
+#if defined(__EMSCRIPTEN__)
+  // A page always has its canvas; there is no display-less context to fall back to.
+  error = "no offscreen context in a browser";
+  return false;
+#else
   EGLDisplay d = EGL_NO_DISPLAY;
   if (epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless"))
     d = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
@@ -154,6 +168,7 @@ bool game_window::open_egl(std::string& error) {
   egl_surface_ = surface;
   egl_context_ = c;
   return true;
+#endif
 }
 
 std::unique_ptr<game_window> game_window::open(const window_options& options,
@@ -201,20 +216,26 @@ std::unique_ptr<game_window> game_window::open(const window_options& options,
 game_window::~game_window() {
   if (context_ != nullptr || egl_context_ != nullptr) make_current();
   gfx_.reset();
+#if !defined(__EMSCRIPTEN__)
   if (egl_context_ != nullptr) {
     eglMakeCurrent(egl_display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (egl_surface_ != nullptr) eglDestroySurface(egl_display_, egl_surface_);
     eglDestroyContext(egl_display_, egl_context_);
   }
+#endif
   if (context_ != nullptr) SDL_GL_DeleteContext(context_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   if (owns_video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void game_window::make_current() {
-  if (egl_context_ != nullptr)
+#if !defined(__EMSCRIPTEN__)
+  if (egl_context_ != nullptr) {
     eglMakeCurrent(egl_display_, egl_surface_, egl_surface_, egl_context_);
-  else {
+    return;
+  }
+#endif
+  {
     // SDL skips a switch to what it believes is current, which another API may have changed.
     SDL_GL_MakeCurrent(window_, nullptr);
     SDL_GL_MakeCurrent(window_, context_);

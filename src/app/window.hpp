@@ -66,8 +66,8 @@ class game_window {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   // The direct EGL context of a headless run without SDL (EGLDisplay, EGLSurface, EGLContext).
-  void* egl_display_ = nullptr;
-  void* egl_surface_ = nullptr;
+  [[maybe_unused]] void* egl_display_ = nullptr;  // unused in the browser build
+  [[maybe_unused]] void* egl_surface_ = nullptr;
   void* egl_context_ = nullptr;
   bool headless_ = false;
   int headless_w_ = 0, headless_h_ = 0;

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -17,6 +16,13 @@
 
 namespace sc {
 namespace {
+
+// The bits of a real (std::bit_cast is missing from the browser build's library).
+std::uint64_t bits_of(double v) {
+  std::uint64_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
 
 std::string slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -52,9 +58,8 @@ TEST_F(settings_fixture, round_trip_keeps_every_bit) {
   EXPECT_EQ(text.find('\n'), std::string::npos) << "one line without a line end";
   set(0, 1, 0, 0);
   load_settings(t.w);
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(t.gs.cockpit), std::bit_cast<std::uint64_t>(odd));
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(t.gs.ufo_count),
-            std::bit_cast<std::uint64_t>(345.0000000000001));
+  EXPECT_EQ(bits_of(t.gs.cockpit), bits_of(odd));
+  EXPECT_EQ(bits_of(t.gs.ufo_count), bits_of(345.0000000000001));
   EXPECT_EQ(t.gs.enable_ufos, 1);
   EXPECT_EQ(t.gs.starfield, 0);
 }

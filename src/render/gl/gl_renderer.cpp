@@ -106,6 +106,10 @@ std::unique_ptr<gl_renderer> gl_renderer::create(std::string content_dir, gl::de
   return r;
 }
 
+void gl_renderer::retry_missing_textures() {
+  textures_->retry_missing();
+}
+
 bool gl_renderer::resize(int width, int height) {
   if (!target_.resize(width, height, samples_)) return false;
   glBindFramebuffer(GL_FRAMEBUFFER, target_.draw_fbo());

@@ -46,6 +46,8 @@ class gl_renderer : public renderer {
   // since every frame starts from a cleared screen.
   void set_rasterising(bool on) { rasterising_ = on; }
   bool rasterising() const { return rasterising_; }
+  // Images whose files were missing are read again when next drawn (content arriving late).
+  void retry_missing_textures();
 
   // Loading ahead of play: a sprite's frames (false when loaded already) and a font. After
   // mark_prepared() every sprite, font or shader variant that a draw has to load or build

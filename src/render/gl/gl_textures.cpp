@@ -119,10 +119,12 @@ texture_cache::slot& texture_cache::find_slot(const sprite_info* spr) {
 
 void texture_cache::load_sprite(const sprite_info& spr, slot& s) {
   const int frames = std::max(1, spr.frames);
+  if (s.sprite == nullptr) ++used_slots_;
   s.sprite = &spr;
   s.first = static_cast<std::uint32_t>(frames_.size());
   s.count = static_cast<std::uint32_t>(frames);
-  ++used_slots_;
+  s.generation = generation_;
+  s.missing = false;
   const std::string path = content_dir_ + "images/" + spr.name + ".png";
   int w = 0, h = 0, comp = 0;
   // The largest planet map is a few MiB; a FIFO, a device or a huge file is refused unread.
@@ -138,6 +140,7 @@ void texture_cache::load_sprite(const sprite_info& spr, slot& s) {
   }
   if (data == nullptr) {
     log_("texture " + path + " could not be read (" + why + "); drawing it white");
+    s.missing = true;
     texture_frame white;
     white.id = white_.id;
     frames_.insert(frames_.end(), static_cast<std::size_t>(frames), white);
@@ -175,8 +178,8 @@ void texture_cache::load_sprite(const sprite_info& spr, slot& s) {
 
 const texture_frame& texture_cache::frame_info(const sprite_info& spr, long frame) {
   slot& s = find_slot(&spr);
-  if (s.sprite == nullptr) {
-    lazy_loads_ += prepared_;
+  if (s.sprite == nullptr || (s.missing && s.generation != generation_)) {
+    if (s.sprite == nullptr) lazy_loads_ += prepared_;
     load_sprite(spr, s);
   }
   const long n = static_cast<long>(s.count);

@@ -5,7 +5,6 @@
 // sprite's address, so a draw pays neither a name nor a general hash map.
 #pragma once
 
-#include "render/gl/gl_api.hpp"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+#include "render/gl/gl_api.hpp"
 
 #include "render/font.hpp"
 #include "render/gl/gl_cells.hpp"
@@ -51,6 +51,9 @@ class texture_cache {
   // Null when the font file cannot be read.
   const loaded_font* font(const font_info& f);
   const std::string& content_dir() const { return content_dir_; }
+  // Sprites whose files could not be read are read again at their next use (content that
+  // arrives while the game already runs, as in the browser).
+  void retry_missing() { ++generation_; }
 
   // Loads a sprite (every frame: decoded, alpha bled, cell map made) ahead of its first draw;
   // false when it was loaded already.
@@ -64,12 +67,15 @@ class texture_cache {
   struct slot {
     const sprite_info* sprite = nullptr;
     std::uint32_t first = 0, count = 0;  // into frames_
+    bool missing = false;                // drawn white: its file could not be read
+    std::uint32_t generation = 0;        // of the last attempt to read it
   };
   slot& find_slot(const sprite_info* spr);
   void load_sprite(const sprite_info& spr, slot& s);
 
   std::string content_dir_;
   debug_sink log_;
+  std::uint32_t generation_ = 0;
   texture_frame white_;
   std::vector<texture_frame> frames_;
   std::vector<slot> slots_;  // open addressing, at most half full

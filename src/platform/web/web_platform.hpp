@@ -1,0 +1,20 @@
+// The browser's platform: SDL's, with the settings folder kept in the browser's IndexedDB.
+// Files live in memory while the page runs; after every save the folder is copied to
+// IndexedDB, so a reload or a closed tab finds the player's choices again.
+#pragma once
+
+#include "platform/sdl/sdl_platform.hpp"
+
+namespace sc {
+
+class web_platform : public sdl_platform {
+ public:
+  // The folder the page mounts on IndexedDB and reads back before the game starts.
+  static constexpr const char* k_settings_dir = "/settings/";
+
+  bool write_file_atomic(const std::string& path, std::string_view content) override;
+  // Hidden pages and pages being left count as the app going to the background.
+  void set_page_hidden(bool hidden) { set_paused(hidden); }
+};
+
+}  // namespace sc

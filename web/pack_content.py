@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Packs the game's content for the page in two downloads: what the start screen needs, and the
+large maps of the solar system, which arrive while the start screen shows. Both are mounted at
+/content. Usage: pack_content.py FILE_PACKAGER CONTENT_DIR OUT_DIR"""
+import fnmatch
+import os
+import shutil
+import subprocess
+import sys
+
+# Shown only after EXPLORE: the bodies' maps and the sky. The start screen's backdrop is the
+# starfield behind the cockpit image, so those two come first.
+LATER = ["images/tex_*.png"]
+FIRST = ["images/tex_starfield.png"]
+SKIP = [".generated", "CMakeFiles", "*.cmake", "Makefile"]
+
+
+def main():
+    packager, content, out = sys.argv[1:4]
+    stage = os.path.join(out, ".content-stage")
+    shutil.rmtree(stage, ignore_errors=True)
+    for part in ("start", "rest"):
+        os.makedirs(os.path.join(stage, part))
+    for root, dirs, files in os.walk(content):
+        dirs[:] = [d for d in dirs if not any(fnmatch.fnmatch(d, p) for p in SKIP)]
+        for name in files:
+            if any(fnmatch.fnmatch(name, p) for p in SKIP):
+                continue
+            src = os.path.join(root, name)
+            rel = os.path.relpath(src, content)
+            later = any(fnmatch.fnmatch(rel, p) for p in LATER)
+            part = "rest" if later and rel not in FIRST else "start"
+            dst = os.path.join(stage, part, rel)
+            os.makedirs(os.path.dirname(dst), exist_ok=True)
+            shutil.copyfile(src, dst)
+    for part in ("start", "rest"):
+        # Names relative to the site folder, so the loader asks for them beside the page.
+        subprocess.run([sys.executable, packager, "content-%s.data" % part,
+                        "--preload", os.path.join(stage, part) + "@/content",
+                        "--js-output=content-%s.js" % part],
+                       check=True, cwd=out)
+    shutil.rmtree(stage)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,79 @@
+// The page around the game: checks for WebGL2, shows download progress, loads the game and its
+// content (what the start screen needs first, the planet maps after it), fullscreen, offline.
+'use strict';
+var loading = document.getElementById('loading');
+var fill = loading.querySelector('.fill');
+var message = document.getElementById('message');
+
+function showMessage(text) {
+  loading.style.display = 'none';
+  message.textContent = text;
+  message.style.display = 'flex';
+}
+
+function hasWebGL2() {
+  try {
+    return !!document.createElement('canvas').getContext('webgl2');
+  } catch (e) {
+    return false;
+  }
+}
+
+function loadScript(src) {
+  return new Promise(function (resolve, reject) {
+    var s = document.createElement('script');
+    s.src = src;
+    s.onload = resolve;
+    s.onerror = function () { reject(new Error('cannot load ' + src)); };
+    document.body.appendChild(s);
+  });
+}
+
+// The packages report "Downloading data... (done/total)"; the bar shows the share downloaded.
+var Module = {
+  canvas: document.getElementById('canvas'),
+  scFinished: false,
+  setStatus: function (text) {
+    var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+    if (m && +m[2] > 0) fill.style.width = (100 * m[1] / m[2]).toFixed(1) + '%';
+  },
+  onRuntimeInitialized: function () {
+    loading.style.display = 'none';
+    document.getElementById('fullscreen').style.display = matchMedia('(pointer: coarse)').matches ? 'block' : 'none';
+    // The planet maps are needed only after EXPLORE; they arrive while the start screen shows,
+    // and the game reads them once the package has put them in place.
+    var done = Module.removeRunDependency;
+    Module.removeRunDependency = function (id) {
+      done(id);
+      if (String(id).indexOf('content-rest.data') >= 0) Module.scMapsArrived = true;
+    };
+    loadScript('content-rest.js').catch(function (e) { console.log(e.message); });
+  },
+  onAbort: function (what) { showMessage('Solar Cockpit stopped: ' + what); },
+};
+
+function toggleFullscreen() {
+  if (document.fullscreenElement) document.exitFullscreen();
+  else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(function () {});
+}
+document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+// Keys reach the game through the window; F11 is the page's, so the browser's own fullscreen
+// (which hides the button and leaves no way back by touch) does not take it.
+window.addEventListener('keydown', function (e) {
+  if (e.key === 'F11') { e.preventDefault(); toggleFullscreen(); }
+}, true);
+document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+document.addEventListener('gesturestart', function (e) { e.preventDefault(); });
+document.addEventListener('dblclick', function (e) { e.preventDefault(); }, { passive: false });
+
+if (!hasWebGL2()) {
+  showMessage('Solar Cockpit needs WebGL 2, which this browser does not offer or has switched off. ' +
+              'Try an up-to-date Chrome, Edge, Firefox or Safari, or turn on hardware acceleration.');
+} else {
+  if ('serviceWorker' in navigator && location.protocol !== 'file:' &&
+      !new URLSearchParams(location.search).has('nosw')) {
+    navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('offline: ' + e); });
+  }
+  loadScript('content-start.js').then(function () { return loadScript('solar-cockpit.js'); })
+    .catch(function (e) { showMessage('Solar Cockpit could not load (' + e.message + '). Check the connection and reload.'); });
+}

@@ -1,0 +1,34 @@
+// Keeps the whole game on the device after the first visit, so it starts without a network
+// (a classroom with poor Wi-Fi). A new build gets a new cache name; old caches are dropped.
+'use strict';
+var CACHE = 'solar-cockpit-@SC_WEB_BUILD_ID@';
+var FILES = ['./', 'index.html', 'page.js', 'manifest.webmanifest', 'solar-cockpit.js',
+  'solar-cockpit.wasm', 'content-start.js', 'content-start.data', 'content-rest.js',
+  'content-rest.data', 'icons/icon-64.png', 'icons/icon-256.png', 'icons/icon-512.png'];
+
+self.addEventListener('install', function (e) {
+  e.waitUntil(caches.open(CACHE).then(function (c) { return c.addAll(FILES); })
+    .then(function () { return self.skipWaiting(); }));
+});
+
+self.addEventListener('activate', function (e) {
+  e.waitUntil(caches.keys().then(function (keys) {
+    return Promise.all(keys.filter(function (k) { return k !== CACHE; })
+      .map(function (k) { return caches.delete(k); }));
+  }).then(function () { return self.clients.claim(); }));
+});
+
+// Cache first, ignoring the address's parameters (seed, input, ...), then the network; input
+// scripts and other files beside the page come from the network and are kept once fetched.
+self.addEventListener('fetch', function (e) {
+  if (e.request.method !== 'GET') return;
+  e.respondWith(caches.open(CACHE).then(function (c) {
+    return c.match(e.request, { ignoreSearch: true }).then(function (hit) {
+      if (hit) return hit;
+      return fetch(e.request).then(function (r) {
+        if (r.ok && new URL(e.request.url).origin === location.origin) c.put(e.request, r.clone());
+        return r;
+      });
+    });
+  }));
+});
