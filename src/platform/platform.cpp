@@ -2,9 +2,7 @@
 
 #include "platform/file_io.hpp"
 
-#include <sys/stat.h>
-
-#include <fstream>
+#include <filesystem>
 
 namespace sc {
 
@@ -16,21 +14,24 @@ std::string platform::join(std::string_view dir, std::string_view name) const {
 }
 
 bool platform::file_exists(const std::string& path) const {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  // Through a UTF-8 path object, so that Windows asks about the wide name.
+  std::error_code ec;
+  const std::u8string u8(reinterpret_cast<const char8_t*>(path.data()), path.size());
+  return std::filesystem::is_regular_file(std::filesystem::path(u8), ec);
 }
 
 std::optional<std::string> platform::read_first_line(const std::string& path) const {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  std::FILE* in = open_file(path, "rb");
+  if (in == nullptr) return std::nullopt;
   // A settings line is short; a huge or binary file is read only this far.
   constexpr std::size_t k_limit = 1 << 16;
   std::string line;
-  char c = 0;
-  while (line.size() < k_limit && in.get(c)) {
+  int c = 0;
+  while (line.size() < k_limit && (c = std::fgetc(in)) != EOF) {
     if (c == '\n') break;
-    line += c;
+    line += static_cast<char>(c);
   }
+  std::fclose(in);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }

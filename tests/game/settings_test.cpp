@@ -1,10 +1,9 @@
 // The settings file: round trip, missing and broken files, and failed writes.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -96,14 +95,14 @@ TEST_F(settings_fixture, failed_write_leaves_old_file_and_logs_once) {
   save_settings(t.w);
   const std::string before = slurp(file());
   // A folder where the temporary file must go makes every write fail, even for root.
-  ASSERT_EQ(::mkdir((file() + ".tmp").c_str(), 0700), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(file() + ".tmp"));
   set(0, 0, 9, 9);
   save_settings(t.w);
   save_settings(t.w);
   EXPECT_EQ(slurp(file()), before);
   EXPECT_EQ(t.console.size(), 1u) << "a failing save is reported once, not every frame";
   EXPECT_EQ(t.gs.cockpit, 9) << "the state in memory is untouched";
-  ::rmdir((file() + ".tmp").c_str());
+  std::filesystem::remove(file() + ".tmp");
   save_settings(t.w);
   load_settings(t.w);
   EXPECT_EQ(t.gs.cockpit, 9) << "saving works again once the obstacle is gone";

@@ -1,8 +1,13 @@
 // The one place the GL backend takes its OpenGL declarations from, and the first line its shaders
-// start with: the desktop builds load desktop OpenGL 3.3 through libepoxy.
+// start with: the desktop builds load desktop OpenGL 3.3 through libepoxy, the Windows build
+// through a generated loader that the window fills once its context is current.
 #pragma once
 
+#if defined(_WIN32)
+#include <glad/gl.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 namespace sc::gl {
 
