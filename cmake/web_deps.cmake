@@ -33,6 +33,7 @@ add_library(nlohmann_json::nlohmann_json ALIAS sc_web_headers)
 add_library(glm::glm ALIAS sc_web_headers)
 # WebGL comes with emscripten's own GL library; nothing to load.
 add_library(PkgConfig::EPOXY INTERFACE IMPORTED)
+add_library(sc_gl_loader INTERFACE)
 
 # GoogleTest compiled from Debian's sources along with the tests.
 if(SC_BUILD_TESTS)

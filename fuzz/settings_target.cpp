@@ -11,6 +11,7 @@
 #include "game/game_state.hpp"
 #include "game/settings.hpp"
 #include "platform/headless_platform.hpp"
+#include "platform/temp_folder.hpp"
 #include "render/record/record_renderer.hpp"
 
 namespace sc::fuzz {
@@ -31,8 +32,8 @@ struct harness {
     const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
                                            ? std::filesystem::path("/dev/shm")
                                            : std::filesystem::temp_directory_path();
-    std::string tmpl = (base / "sc-fuzz-XXXXXX").string();
-    dir = ::mkdtemp(tmpl.data()) != nullptr ? tmpl + "/" : std::string("./");
+    dir = make_temp_folder("sc-fuzz", base.string());
+    if (dir.empty()) dir = "./";
     os.set_settings_dir(dir);
     os.console = [](std::string_view) {};
     w.set_context(&gs);

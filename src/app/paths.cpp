@@ -1,11 +1,13 @@
 #include <SDL.h>
-#include <sys/stat.h>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/run_options.hpp"
@@ -16,8 +18,10 @@ namespace sc {
 namespace {
 
 bool is_dir(const std::string& p) {
-  struct stat st {};
-  return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  // Through a UTF-8 path object, so that Windows asks about the wide name.
+  std::error_code ec;
+  const std::u8string u8(reinterpret_cast<const char8_t*>(p.data()), p.size());
+  return !p.empty() && std::filesystem::is_directory(std::filesystem::path(u8), ec);
 }
 
 std::string with_slash(std::string p) {
@@ -26,11 +30,20 @@ std::string with_slash(std::string p) {
 }
 
 std::string exe_dir() {
+#if defined(_WIN32)
+  // UTF-8, ending in a backslash.
+  char* base = SDL_GetBasePath();
+  if (base == nullptr) return {};
+  std::string dir = base;
+  SDL_free(base);
+  return dir;
+#else
   char buf[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
   if (n <= 0) return {};
   std::string p(buf, static_cast<std::size_t>(n));
   return p.substr(0, p.rfind('/') + 1);
+#endif
 }
 
 }  // namespace

@@ -1,17 +1,19 @@
 #include "app/screenshots.hpp"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
+#include <filesystem>
 
 namespace sc {
 
 namespace {
 
+// Through a UTF-8 path object, so that Windows asks about the wide name.
+std::filesystem::path fs_path(const std::string& p) {
+  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(p.data()), p.size()));
+}
+
 bool path_exists(const std::string& p) {
-  struct stat st {};
-  return ::stat(p.c_str(), &st) == 0;
+  std::error_code ec;
+  return std::filesystem::exists(fs_path(p), ec);
 }
 
 }  // namespace
@@ -19,7 +21,11 @@ bool path_exists(const std::string& p) {
 std::string screenshot_path(const std::string& folder, std::time_t t,
                             const std::function<bool(const std::string&)>& exists) {
   std::tm local{};
+#if defined(_WIN32)
+  localtime_s(&local, &t);
+#else
   localtime_r(&t, &local);
+#endif
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   const std::string base = folder + "screenshots/solar-cockpit-" + stamp;
@@ -35,8 +41,10 @@ std::string take_screenshot(const std::string& folder, const screenshot_writer& 
     return {};
   }
   const std::string dir = folder + "screenshots";
-  if (::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
-    why = "cannot make " + dir + ": " + std::strerror(errno);
+  std::error_code ec;
+  std::filesystem::create_directory(fs_path(dir), ec);
+  if (ec || !std::filesystem::is_directory(fs_path(dir), ec)) {
+    why = "cannot make " + dir + (ec ? ": " + ec.message() : std::string());
     return {};
   }
   const std::string p = screenshot_path(folder, std::time(nullptr), path_exists);

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#if !defined(__EMSCRIPTEN__)
+#if defined(_WIN32)
+#include <glad/gl.h>
+#elif !defined(__EMSCRIPTEN__)
 #include <epoxy/egl.h>
 #endif
 
@@ -22,6 +24,8 @@
 #endif
 
 #define STB_IMAGE_WRITE_STATIC
+// Screenshot paths are UTF-8; on Windows stb then opens them by their wide form.
+#define STBIW_WINDOWS_UTF8
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
@@ -66,8 +70,11 @@ void pin_gl_drivers() {
 bool game_window::open_sdl(const window_options& options, std::string& error) {
   // Headless runs need no display: the offscreen driver renders through EGL alone. Once
   // video is up its driver stays, and a headless window is then merely hidden.
+  // Windows has no EGL: a headless run there draws in a hidden window of the system's driver.
+#if !defined(_WIN32)
   if (options.headless && SDL_WasInit(SDL_INIT_VIDEO) == 0)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#endif
   // SDL counts these, so every window holds video up until it closes.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("SDL video: ") + SDL_GetError();
@@ -109,9 +116,27 @@ bool game_window::open_sdl(const window_options& options, std::string& error) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+#if defined(_WIN32)
+  // opengl32.dll exports only GL 1.1; everything newer comes from the driver of this context.
+  if (gladLoadGL(reinterpret_cast<GLADloadfunc>(SDL_GL_GetProcAddress)) == 0) {
+    error = "OpenGL 3.3 core entry points could not be loaded";
+    SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+  }
+#endif
   if (!options.headless) SDL_GL_SetSwapInterval(1);
   return true;
 }
+
+#if defined(_WIN32)
+bool game_window::open_egl(std::string& error) {
+  error = "no EGL on Windows";
+  return false;
+}
+#else
 
 bool game_window::open_egl(std::string& error) {
 #if defined(__EMSCRIPTEN__)
@@ -170,6 +195,7 @@ bool game_window::open_egl(std::string& error) {
   return true;
 #endif
 }
+#endif
 
 std::unique_ptr<game_window> game_window::open(const window_options& options,
                                                const std::string& content_dir, std::string& error) {
@@ -216,7 +242,7 @@ std::unique_ptr<game_window> game_window::open(const window_options& options,
 game_window::~game_window() {
   if (context_ != nullptr || egl_context_ != nullptr) make_current();
   gfx_.reset();
-#if !defined(__EMSCRIPTEN__)
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
   if (egl_context_ != nullptr) {
     eglMakeCurrent(egl_display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (egl_surface_ != nullptr) eglDestroySurface(egl_display_, egl_surface_);
@@ -229,7 +255,7 @@ game_window::~game_window() {
 }
 
 void game_window::make_current() {
-#if !defined(__EMSCRIPTEN__)
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
   if (egl_context_ != nullptr) {
     eglMakeCurrent(egl_display_, egl_surface_, egl_surface_, egl_context_);
     return;

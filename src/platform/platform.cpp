@@ -2,8 +2,7 @@
 
 #include "platform/file_io.hpp"
 
-#include <sys/stat.h>
-
+#include <filesystem>
 
 namespace sc {
 
@@ -15,8 +14,10 @@ std::string platform::join(std::string_view dir, std::string_view name) const {
 }
 
 bool platform::file_exists(const std::string& path) const {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  // Through a UTF-8 path object, so that Windows asks about the wide name.
+  std::error_code ec;
+  const std::u8string u8(reinterpret_cast<const char8_t*>(path.data()), path.size());
+  return std::filesystem::is_regular_file(std::filesystem::path(u8), ec);
 }
 
 std::optional<std::string> platform::read_first_line(const std::string& path) const {

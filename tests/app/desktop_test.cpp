@@ -162,7 +162,11 @@ TEST(screenshots, timestamped_names_never_overwrite) {
   auto exists = [&](const std::string& p) { return taken.count(p) > 0; };
   const std::time_t t = 1700000000;
   std::tm local{};
+#if defined(_WIN32)
+  localtime_s(&local, &t);
+#else
   localtime_r(&t, &local);
+#endif
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   const std::string first = screenshot_path("/u/", t, exists);

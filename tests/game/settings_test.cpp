@@ -1,13 +1,15 @@
 // The settings file: round trip, missing and broken files, and failed writes.
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -100,6 +102,9 @@ TEST_F(settings_fixture, missing_file_changes_nothing_and_unknown_keys_are_not_w
   EXPECT_EQ(slurp(file()), R"({"enable_ufos":0.0,"starfield":0.0,"cockpit":0.0,"ufo_count":0.0})");
 }
 
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+// A file-size limit is how a test fills the disk; Windows and the browser have none, and their
+// writers' failures are covered by the missing folder below.
 TEST_F(settings_fixture, failed_write_leaves_old_file_and_logs_once_with_the_reason) {
   set(1, 1, 2, 3);
   save_settings(t.w);
@@ -130,6 +135,7 @@ TEST_F(settings_fixture, failed_write_leaves_old_file_and_logs_once_with_the_rea
   load_settings(t.w);
   EXPECT_EQ(t.gs.cockpit, 9) << "saving works again once the obstacle is gone";
 }
+#endif
 
 TEST_F(settings_fixture, save_into_a_missing_folder_fails_quietly) {
   t.os.set_settings_dir(dir.path + "no/such/folder/");

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/temp_folder.hpp"
+
 namespace sc::testing {
 
 test_world::test_world(std::vector<screen_def> screens, const std::string& first) {
@@ -23,9 +25,8 @@ void test_world::frames(int n) {
 }
 
 temp_dir::temp_dir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "sc-test-XXXXXX").string();
-  char* p = ::mkdtemp(tmpl.data());
-  path = p != nullptr ? std::string(p) + "/" : std::string("./");
+  path = make_temp_folder("sc-test");
+  if (path.empty()) path = "./";
 }
 
 temp_dir::~temp_dir() {

@@ -9,6 +9,7 @@
 #include "monkey_input.hpp"
 #include "monkey_watch.hpp"
 #include "platform/headless_platform.hpp"
+#include "platform/temp_folder.hpp"
 #include "render/record/record_renderer.hpp"
 #include "run_digest.hpp"
 
@@ -40,11 +41,8 @@ void report(std::FILE* out, long frame, const std::string& screen, const monkey_
 struct data_folder {
   explicit data_folder(const std::string& given) : path(given) {
     if (!path.empty()) return;
-    std::string tmpl = (std::filesystem::temp_directory_path() / "solar-monkey-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) != nullptr) {
-      path = tmpl + "/";
-      owned = true;
-    }
+    path = make_temp_folder("solar-monkey");
+    owned = !path.empty();
   }
   ~data_folder() {
     std::error_code ec;

@@ -1,10 +1,13 @@
 // The one place the GL backend takes its OpenGL declarations from, and the first line its shaders
-// start with: the desktop builds load desktop OpenGL 3.3 through libepoxy, the browser build
-// draws on WebGL2 (OpenGL ES 3.0).
+// start with: the desktop builds load desktop OpenGL 3.3 through libepoxy, the Windows build
+// through a generated loader that the window fills once its context is current, and the browser
+// build draws on WebGL2 (OpenGL ES 3.0).
 #pragma once
 
 #if defined(__EMSCRIPTEN__)
 #include <GLES3/gl3.h>
+#elif defined(_WIN32)
+#include <glad/gl.h>
 #else
 #include <epoxy/gl.h>
 #endif
