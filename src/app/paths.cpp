@@ -1,5 +1,6 @@
 #include <SDL.h>
 #if !defined(_WIN32)
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -48,6 +49,7 @@ std::string exe_dir() {
 
 }  // namespace
 
+#if !defined(_WIN32)
 std::string per_user_folder(const char* xdg_data_home, const char* home, std::string& why) {
   // The XDG rules: an empty XDG_DATA_HOME counts as unset and a relative one is ignored.
   std::string base;
@@ -81,6 +83,7 @@ std::string per_user_folder(const char* xdg_data_home, const char* home, std::st
   }
   return dir;
 }
+#endif
 
 std::string settings_folder(const cli_options& o, std::string& why) {
   if (!o.data_dir.empty()) return with_slash(o.data_dir);

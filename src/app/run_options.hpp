@@ -15,9 +15,11 @@ int run_windowed(const cli_options& o, const input_script* script);
 // Settings folder: --data-dir, else the per-user folder; empty (and the reason in `why`) when
 // there is none, and then nothing is written anywhere.
 std::string settings_folder(const cli_options& o, std::string& why);
+#if !defined(_WIN32)
 // The per-user folder from the environment's XDG_DATA_HOME and HOME (either may be null), made
 // when missing; empty and the reason when it cannot be made or written.
 std::string per_user_folder(const char* xdg_data_home, const char* home, std::string& why);
+#endif
 // Gives the platform its settings folder, saying once when there is none.
 void use_settings_folder(headless_platform& os, const cli_options& o);
 // Content folder, the first that holds the game's images: --data-dir, the environment's

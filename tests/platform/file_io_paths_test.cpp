@@ -73,16 +73,24 @@ TEST(file_io, reading_refuses_folders_missing_files_and_files_over_the_limit) {
   }
 }
 
-TEST(file_io, a_folder_where_the_temporary_file_goes_fails_the_replace_and_keeps_the_old_file) {
+TEST(file_io, a_replace_that_cannot_be_made_says_why_and_leaves_nothing_behind) {
   testing::temp_dir tmp;
-  const std::string file = tmp.path + "window.json";
   std::string why;
-  ASSERT_TRUE(replace_file_atomically(file, "old", why)) << why;
-  ASSERT_TRUE(std::filesystem::create_directory(fs(file + ".tmp")));
+  EXPECT_FALSE(replace_file_atomically(tmp.path + "no such folder/window.json", "new", why));
+  EXPECT_FALSE(why.empty());
+  // A folder standing where the file goes is not replaced, and no temporary file stays beside it.
+  const std::string file = tmp.path + "window.json";
+  ASSERT_TRUE(std::filesystem::create_directory(fs(file)));
+  why.clear();
   EXPECT_FALSE(replace_file_atomically(file, "new", why));
   EXPECT_FALSE(why.empty());
-  EXPECT_EQ(read(file), "old");
-  EXPECT_TRUE(std::filesystem::is_directory(fs(file + ".tmp"))) << "what is not ours stays";
+  EXPECT_TRUE(std::filesystem::is_directory(fs(file))) << "what is not ours stays";
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(fs(tmp.path))) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
 }
 
 TEST(settings_in_a_user_folder, save_replaces_and_load_reads_back_beyond_ascii) {
