@@ -76,6 +76,32 @@ TEST(ufo_icon, shows_nothing_while_disabled_and_the_score_from_one) {
   }
 }
 
+// A hand-edited score must stay within the 96-pixel icon: six characters at full size.
+TEST(ufo_icon, a_huge_score_stays_within_the_icon) {
+  struct row {
+    double count;
+    std::string text;
+    double scale;
+  };
+  const row rows[] = {{999999, "999999", 1},       {1000000, "999999+", 6.0 / 7},
+                      {1e308, "999999+", 6.0 / 7}, {1.0 / 0.0, "999999+", 6.0 / 7},
+                      {12.5, "12.50", 1},          {12345.5, "12345.50", 6.0 / 8}};
+  for (const row& r : rows) {
+    const ufo_score_label l = ufo_score_text(r.count);
+    EXPECT_EQ(l.text, r.text) << r.count;
+    EXPECT_DOUBLE_EQ(l.scale, r.scale) << r.count;
+  }
+  icon_world t;
+  t.gs.enable_ufos = 1;
+  t.gs.ufo_count = 1e308;
+  t.frames(1);
+  const auto calls = t.gui_calls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1]->text, "999999+");
+  EXPECT_DOUBLE_EQ(calls[1]->xscale, 6.0 / 7) << "drawn at the scale that fits";
+  EXPECT_DOUBLE_EQ(calls[1]->yscale, 6.0 / 7);
+}
+
 TEST(ufo_icon, press_opens_the_briefing_even_while_disabled) {
   icon_world t;
   t.gs.enable_ufos = 0;
