@@ -1,6 +1,10 @@
 // The UFO icon: the score it shows, and the mission briefing it opens in a message box that
 // leaves the game running and closes on a press over its panel.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <string>
 
@@ -126,16 +130,26 @@ TEST(ufo_icon, press_opens_the_briefing_even_while_disabled) {
   EXPECT_EQ(t.w.count<message_box>(), 1);
 }
 
-TEST(ufo_icon, missing_briefing_falls_back_to_a_short_text) {
-  temp_dir dir;
-  icon_world t;
-  t.os.set_content_dir(dir.path);
-  t.console.clear();
-  t.tap(k_icon_x, k_icon_y);
-  ASSERT_EQ(t.os.async_messages.size(), 1u);
-  EXPECT_NE(t.os.async_messages[0].find("OPERATION H.E.A.L."), std::string::npos);
-  ASSERT_GE(t.console.size(), 1u);
-  EXPECT_EQ(t.console[0].rfind("mission briefing: cannot read", 0), 0u);
+TEST(ufo_icon, missing_or_hostile_briefing_falls_back_to_a_short_text) {
+  // Missing, a FIFO (would block a plain read for ever) and a device (endless bytes).
+  for (const char* kind : {"missing", "fifo", "device"}) {
+    temp_dir dir;
+    std::filesystem::create_directory(dir.path + "text");
+    const std::string path = dir.path + "text/briefing.txt";
+    if (std::string(kind) == "fifo") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (std::string(kind) == "device") {
+      ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+    }
+    icon_world t;
+    t.os.set_content_dir(dir.path);
+    t.console.clear();
+    t.tap(k_icon_x, k_icon_y);
+    ASSERT_EQ(t.os.async_messages.size(), 1u) << kind;
+    EXPECT_NE(t.os.async_messages[0].find("OPERATION H.E.A.L."), std::string::npos);
+    ASSERT_GE(t.console.size(), 1u) << kind;
+    EXPECT_EQ(t.console[0].rfind("mission briefing: cannot read " + path, 0), 0u) << t.console[0];
+  }
 }
 
 TEST(message_box, closes_on_a_press_over_its_panel_only) {
