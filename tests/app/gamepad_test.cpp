@@ -1,6 +1,7 @@
 // The gamepad through the game's own pointer devices: the mapping alone, the mapping in the
 // real game, and SDL's controller events from a virtual pad.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cmath>
@@ -353,6 +354,24 @@ TEST(gamepads, a_huge_mapping_file_does_not_hold_up_the_start) {
   EXPECT_LT(took, std::chrono::milliseconds(500));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("not using " + path), std::string::npos) << lines[0];
+}
+
+TEST(gamepads, a_mapping_file_that_is_not_a_file_gets_a_line_a_missing_one_none) {
+  testing::temp_dir dir;
+  const std::string fifo = dir.path + "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), dir.path + "missing"}) {
+    headless_platform os;
+    std::vector<std::string> lines;
+    os.console = [&](std::string_view l) { lines.emplace_back(l); };
+    gamepads pads(os, path);
+    const bool missing = path == dir.path + "missing";
+    ASSERT_EQ(lines.size(), missing ? 0u : 1u) << path;
+    if (!missing) {
+      EXPECT_NE(lines[0].find("not using " + path + ": not a regular file"), std::string::npos)
+          << lines[0];
+    }
+  }
 }
 
 }  // namespace
