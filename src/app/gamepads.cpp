@@ -1,7 +1,9 @@
 #include "app/gamepads.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
@@ -14,10 +16,15 @@ gamepads::gamepads(platform& os, const std::string& mapping_file) : os_(os) {
     return;
   }
   started_ = true;
-  if (mapping_file.empty() || !os_.file_exists(mapping_file)) return;
+  if (mapping_file.empty()) return;
   std::string text, why;
-  if (!read_regular_file(mapping_file, k_max_mapping_bytes, text, why) ||
-      !mappings_fit(text, SDL_GetPlatform(), why)) {
+  if (!read_regular_file(mapping_file, k_max_mapping_bytes, text, why)) {
+    // The file is optional: only one that is there but unusable (a FIFO, a device) is worth a line.
+    if (why != std::strerror(ENOENT))
+      os_.debug_line("gamepad: not using " + mapping_file + ": " + why);
+    return;
+  }
+  if (!mappings_fit(text, SDL_GetPlatform(), why)) {
     os_.debug_line("gamepad: not using " + mapping_file + ": " + why);
     return;
   }

@@ -107,6 +107,38 @@ TEST(window_prefs, parses_only_usable_windows) {
     EXPECT_FALSE(parse_window_prefs(bad)) << bad;
   const window_prefs p{1234, 567, true};
   EXPECT_EQ(parse_window_prefs(format_window_prefs(p)), p);
+  // A window dragged to nothing or grown past any display is saved at a size that loads again.
+  struct row {
+    window_prefs saved, loaded;
+  };
+  const row rows[] = {{{1, 1, false}, {160, 100, false}},
+                      {{32767, 32767, true}, {16384, 16384, true}},
+                      {{-5, 90000, false}, {160, 16384, false}}};
+  for (const row& r : rows)
+    EXPECT_EQ(parse_window_prefs(format_window_prefs(r.saved)), r.loaded) << r.saved.width;
+}
+
+TEST(letterbox, a_frame_larger_than_the_driver_holds_is_capped_in_shape) {
+  struct row {
+    double w, h;
+    int max_side;
+    double max_pixels;
+    int cw, ch;
+  };
+  const row rows[] = {
+      {1280, 800, 16384, 0, 1280, 800},                  // fits: unchanged
+      {32767, 20479, 16384, 0, 16384, 10239},            // capped by the driver's side
+      {32767, 20479, 16384, 4096.0 * 2560, 4096, 2559},  // and by the pixel budget
+      {800, 32767, 8192, 0, 200, 8192},                  // a tall window: the height caps
+      {0, 0, 0, 0, 1, 1},                                // nothing yet: one pixel, never zero
+  };
+  for (const row& r : rows) {
+    const frame_size f = cap_frame(r.w, r.h, r.max_side, r.max_pixels);
+    EXPECT_EQ(f.w, r.cw) << r.w << "x" << r.h;
+    EXPECT_EQ(f.h, r.ch) << r.w << "x" << r.h;
+    EXPECT_LE(f.w, r.max_side > 0 ? r.max_side : f.w);
+    EXPECT_LE(f.h, r.max_side > 0 ? r.max_side : f.h);
+  }
 }
 
 TEST(window_prefs, command_line_beats_the_remembered_window_which_beats_defaults) {

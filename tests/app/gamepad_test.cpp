@@ -1,8 +1,12 @@
 // The gamepad through the game's own pointer devices: the mapping alone, the mapping in the
 // real game, and SDL's controller events from a virtual pad.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 
 #include "app/game_session.hpp"
@@ -289,6 +293,85 @@ TEST(gamepads, a_virtual_pad_flies_the_ship_and_goes_home) {
   EXPECT_EQ(g.s.w.screen().name, k_rm_start);
   SDL_JoystickClose(j);
   SDL_JoystickDetachVirtual(index);
+}
+
+}  // namespace
+}  // namespace sc
+
+namespace sc {
+namespace {
+
+std::string mapping_lines(int n, const char* platform) {
+  std::string s;
+  char line[200];
+  for (int i = 0; i < n; ++i) {
+    std::snprintf(line, sizeof line,
+                  "03000000%08x0000000000000000,Pad %d,a:b0,b:b1,leftx:a0,lefty:a1,platform:%s,\n",
+                  i, i, platform);
+    s += line;
+  }
+  return s;
+}
+
+TEST(gamepads, mapping_count_is_bounded_for_this_system_only) {
+  struct row {
+    std::string text;
+    bool fits;
+  };
+  const row rows[] = {
+      {mapping_lines(2500, "Linux"), true},
+      {mapping_lines(2501, "Linux"), false},
+      {mapping_lines(2400, "Linux") + mapping_lines(20000, "Windows"), true},
+      {"# comments and blank lines cost nothing\n\n" + mapping_lines(10, "Linux"), true},
+      // Lines without a platform field count for every system.
+      {[] {
+         std::string s;
+         for (int i = 0; i < 3000; ++i) s += "garbage,line\n";
+         return s;
+       }(),
+       false},
+  };
+  for (const row& r : rows) {
+    std::string why;
+    EXPECT_EQ(gamepads::mappings_fit(r.text, "Linux", why), r.fits) << r.text.substr(0, 60);
+    if (!r.fits) {
+      EXPECT_NE(why.find("more than 2500 mappings"), std::string::npos) << why;
+    }
+  }
+}
+
+// 40,000 mappings held start-up for 18 s: such a file is left out with one line, at once.
+TEST(gamepads, a_huge_mapping_file_does_not_hold_up_the_start) {
+  testing::temp_dir dir;
+  const std::string path = dir.path + "gamecontrollerdb.txt";
+  std::ofstream(path) << mapping_lines(40000, SDL_GetPlatform());
+  headless_platform os;
+  std::vector<std::string> lines;
+  os.console = [&](std::string_view l) { lines.emplace_back(l); };
+  const auto t0 = std::chrono::steady_clock::now();
+  gamepads pads(os, path);
+  const auto took = std::chrono::steady_clock::now() - t0;
+  EXPECT_LT(took, std::chrono::milliseconds(500));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("not using " + path), std::string::npos) << lines[0];
+}
+
+TEST(gamepads, a_mapping_file_that_is_not_a_file_gets_a_line_a_missing_one_none) {
+  testing::temp_dir dir;
+  const std::string fifo = dir.path + "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), dir.path + "missing"}) {
+    headless_platform os;
+    std::vector<std::string> lines;
+    os.console = [&](std::string_view l) { lines.emplace_back(l); };
+    gamepads pads(os, path);
+    const bool missing = path == dir.path + "missing";
+    ASSERT_EQ(lines.size(), missing ? 0u : 1u) << path;
+    if (!missing) {
+      EXPECT_NE(lines[0].find("not using " + path + ": not a regular file"), std::string::npos)
+          << lines[0];
+    }
+  }
 }
 
 }  // namespace

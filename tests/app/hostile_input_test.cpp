@@ -156,5 +156,70 @@ TEST(console, each_line_arrives_while_the_game_runs) {
   EXPECT_FALSE(game.finish(30).timed_out);
 }
 
+// The content folder with one file swapped for a FIFO, a device or a huge file: the game names
+// the file and runs on without it, as for a missing one.
+struct content_case {
+  const char* name;
+  const char* file;
+  const char* platform;
+};
+
+void PrintTo(const content_case& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class hostile_content : public ::testing::TestWithParam<content_case> {};
+
+std::string mirror_content(const std::string& into) {
+  namespace fs = std::filesystem;
+  const fs::path from = SC_CONTENT_DIR;
+  for (const auto& e : fs::recursive_directory_iterator(from)) {
+    const fs::path rel = fs::relative(e.path(), from);
+    if (rel.begin()->string() == "CMakeFiles" || !e.is_regular_file()) continue;
+    fs::create_directories(fs::path(into) / rel.parent_path());
+    fs::create_symlink(e.path(), fs::path(into) / rel);
+  }
+  return into;
+}
+
+TEST_P(hostile_content, names_the_file_and_runs_on) {
+  const content_case c = GetParam();
+  testing::temp_dir dir;
+  const std::string content = mirror_content(dir.path + "content/");
+  for (const char* kind : {"fifo", "device", "huge"}) {
+    const std::string path = content + c.file;
+    std::filesystem::remove(path);
+    if (std::string(kind) == "fifo") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (std::string(kind) == "device") {
+      ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+    } else {
+      std::ofstream(path).close();
+      std::filesystem::resize_file(path, 1ull << 32);  // sparse: no disk is used
+    }
+    const std::string script = write(dir.path + "s.txt",
+                                     "10 pointer_down 0 640 250\n"
+                                     "12 pointer_up 0\n");
+    const std::string data = dir.path + "data/";
+    std::filesystem::create_directories(data);
+    const auto r =
+        testing::run_game({"--headless", "--frames", "40", "--data-dir", data, "--input", script,
+                           "--platform", c.platform, "--screenshot", dir.path + "shot.png"},
+                          {{"SOLAR_COCKPIT_CONTENT", content}}, 60);
+    ASSERT_FALSE(r.timed_out) << kind;
+    EXPECT_EQ(r.status, 0) << kind << ": " << r.err;
+    EXPECT_NE((r.out + r.err).find(path), std::string::npos) << kind << ": a line names the file\n"
+                                                             << r.out << r.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    files, hostile_content,
+    ::testing::Values(content_case{"facts", "text/facts.txt", "windows"},
+                      content_case{"ads_configuration", "config/ads.json", "android"},
+                      content_case{"font", "fonts/CourierPrime-Regular.otf", "windows"},
+                      content_case{"image", "images/spr_home.png", "windows"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace sc

@@ -60,7 +60,11 @@ TEST(per_user_folder, is_empty_with_the_reason_when_it_cannot_be_made) {
     EXPECT_EQ(per_user_folder(r.xdg, r.home, why), "") << r.name;
     EXPECT_NE(why.find(r.why), std::string::npos) << r.name << ": " << why;
   }
+}
+
+TEST(per_user_folder, is_empty_under_an_unwritable_home) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder: no unwritable HOME";
+  testing::temp_dir dir;
   const std::string locked = dir.path + "locked";
   std::filesystem::create_directory(locked);
   ::chmod(locked.c_str(), 0500);

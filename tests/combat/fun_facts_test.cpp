@@ -85,7 +85,11 @@ TEST(fun_facts, ufo_text_follows_the_score_and_leaves_the_counter) {
                             {25, "UFO 13\r\n"},
                             // A score edited into the settings file beyond any whole-number counter
                             // still picks by its remainder: 2^70 mod 13 is 10.
-                            {0x1p70, "UFO 11\r\n"}};
+                            {0x1p70, "UFO 11\r\n"},
+                            // A negative score (hand-edited) picks by a remainder >= 0.
+                            {-1, "UFO 13\r\n"},
+                            {-2, "UFO 12\r\n"},
+                            {-0x1p70, "UFO 4\r\n"}};
   for (const ufo_case& c : cases) {
     t.gs.ufo_count = c.score;
     ship.alarm[0] = 5;

@@ -10,6 +10,7 @@
 #include "bodies/bodies.hpp"
 #include "game/flow/startup.hpp"
 #include "game/moves.hpp"
+#include "game/save_occasions.hpp"
 #include "platform/headless_platform.hpp"
 #include "render/record/record_renderer.hpp"
 #include "ship/player.hpp"
@@ -120,7 +121,7 @@ TEST_F(flow, pause_saves_on_every_solar_system_step_only) {
   frames(1);
   os.set_paused(true);
   frames(3);
-  EXPECT_FALSE(file_exists()) << "a pause on the start screen writes nothing";
+  EXPECT_FALSE(file_exists()) << "the ship's pause save runs only on the solar-system screen";
   os.set_paused(false);
   to_solar_system();
   ::unlink(file().c_str());
@@ -131,6 +132,55 @@ TEST_F(flow, pause_saves_on_every_solar_system_step_only) {
   ::unlink(file().c_str());
   frames(1);
   EXPECT_EQ(contents(), first) << "written again, with the same content, while paused";
+}
+
+// The saves that keep what the player earned beyond the screen moves.
+TEST_F(flow, going_to_the_background_on_the_start_screen_saves_once_per_change) {
+  boot();
+  frames(1);
+  save_occasions saves;
+  s->gs.starfield = 0;
+  saves.check_background(s->w);
+  EXPECT_FALSE(file_exists()) << "in the foreground nothing is written";
+  os.set_paused(true);
+  saves.check_background(s->w);
+  ASSERT_TRUE(file_exists());
+  EXPECT_NE(contents().find("\"starfield\":0.0"), std::string::npos) << contents();
+  ::unlink(file().c_str());
+  frames(3);
+  saves.check_background(s->w);
+  EXPECT_FALSE(file_exists()) << "staying in the background writes no more";
+  os.set_paused(false);
+  saves.check_background(s->w);
+  os.set_paused(true);
+  saves.check_background(s->w);
+  EXPECT_TRUE(file_exists()) << "the next change to the background saves again";
+}
+
+TEST_F(flow, the_end_of_a_run_saves_on_either_screen) {
+  for (bool solar : {false, true}) {
+    boot();
+    frames(1);
+    if (solar) to_solar_system();
+    ::unlink(file().c_str());
+    s->gs.cockpit = 5;
+    s->gs.ufo_count = 12;
+    save_occasions::end_of_run(s->w);
+    EXPECT_NE(contents().find("\"cockpit\":5.0"), std::string::npos) << solar << contents();
+    EXPECT_NE(contents().find("\"ufo_count\":12.0"), std::string::npos) << solar;
+  }
+}
+
+TEST_F(flow, a_rewarded_video_unlocks_ufos_into_the_file_at_once) {
+  boot(os_branch::android);
+  frames(1);
+  event_record finish;
+  finish.set("type", 402.0);
+  finish.set("finishState", 802.0);
+  s->w.post_async(finish);
+  frames(1);
+  EXPECT_EQ(screen(), "rm_start");
+  EXPECT_NE(contents().find("\"enable_ufos\":1.0"), std::string::npos) << contents();
 }
 
 TEST_F(flow, every_visit_starts_fresh) {

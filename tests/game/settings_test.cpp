@@ -80,6 +80,11 @@ TEST_F(settings_fixture, file_contents_and_what_loading_keeps) {
       {"\x01\x02\xff\xfe", 0, 1, 0, 0},  // binary
       {"{\"starfield\":\"zero\"}", 0, 1, 0, 0},
       {"{\"cockpit\":2}\n{\"cockpit\":5}", 0, 1, 2, 0},  // only the first line counts
+      // A number too large for a real loses only its own key; the keys that parse are kept.
+      {R"({"starfield":0,"cockpit":1e999})", 0, 0, 0, 0},
+      {R"({"cockpit":-1e999,"ufo_count":7,"enable_ufos":1})", 1, 1, 0, 7},
+      {R"({"ufo_count":1e308,"starfield":1e-999})", 0, 0, 0, 1e308},
+      {R"({"na\"me":1e999,"cockpit":4})", 0, 1, 4, 0},
   };
   for (const row& r : rows) {
     spit(file(), r.content);
@@ -111,7 +116,8 @@ TEST_F(settings_fixture, failed_write_leaves_old_file_and_logs_once_with_the_rea
   const std::string before = slurp(file());
   // A file-size limit makes every write fail part way, even for root: the closest a test gets
   // to a disk filling up under the save.
-  struct sigaction ignore {}, old_action {};
+  struct sigaction ignore {
+  }, old_action{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGXFSZ, &ignore, &old_action);
   rlimit old_limit{};

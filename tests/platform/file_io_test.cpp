@@ -39,7 +39,8 @@ std::vector<std::string> names_in(const std::string& dir) {
 TEST(replace_file_atomically, two_writers_never_tear_the_file) {
   testing::temp_dir dir;
   const std::string path = dir.path + "planet.txt";
-  const std::string a(300, 'a'), b(40, 'b');
+  // Contents large enough that one writer's write is still under way when the other renames.
+  const std::string a(256 * 1024, 'a'), b(4096, 'b');
   std::string why;
   ASSERT_TRUE(replace_file_atomically(path, a, why)) << why;
   std::vector<pid_t> writers;
@@ -47,25 +48,32 @@ TEST(replace_file_atomically, two_writers_never_tear_the_file) {
     const pid_t pid = ::fork();
     if (pid == 0) {
       std::string e;
-      for (int i = 0; i < 400; ++i)
+      for (int i = 0; i < 300; ++i)
         if (!replace_file_atomically(path, *content, e)) std::_Exit(1);
       std::_Exit(0);
     }
     writers.push_back(pid);
   }
   int reads = 0, torn = 0;
-  auto alive = [&] {
-    for (pid_t p : writers)
-      if (::waitpid(p, nullptr, WNOHANG) == 0) return true;
-    return false;
+  std::vector<int> status(writers.size(), -1);
+  auto running = [&] {
+    bool any = false;
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+      if (status[i] != -1) continue;
+      int st = 0;
+      if (::waitpid(writers[i], &st, WNOHANG) == writers[i])
+        status[i] = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+      else
+        any = true;
+    }
+    return any;
   };
-  std::vector<int> status(writers.size(), 0);
-  while (alive()) {
+  while (running()) {
     const std::string seen = slurp(path);
     ++reads;
     if (seen != a && seen != b) ++torn;
   }
-  for (std::size_t i = 0; i < writers.size(); ++i) ::waitpid(writers[i], &status[i], 0);
+  for (int st : status) EXPECT_EQ(st, 0) << "a save must not fail because another one runs";
   EXPECT_EQ(torn, 0) << "of " << reads << " reads";
   EXPECT_GT(reads, 10);
   EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"planet.txt"})

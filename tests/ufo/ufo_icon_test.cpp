@@ -1,6 +1,10 @@
 // The UFO icon: the score it shows, and the mission briefing it opens in a message box that
 // leaves the game running and closes on a press over its panel.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <string>
 
@@ -76,6 +80,32 @@ TEST(ufo_icon, shows_nothing_while_disabled_and_the_score_from_one) {
   }
 }
 
+// A hand-edited score must stay within the 96-pixel icon: six characters at full size.
+TEST(ufo_icon, a_huge_score_stays_within_the_icon) {
+  struct row {
+    double count;
+    std::string text;
+    double scale;
+  };
+  const row rows[] = {{999999, "999999", 1},       {1000000, "999999+", 6.0 / 7},
+                      {1e308, "999999+", 6.0 / 7}, {1.0 / 0.0, "999999+", 6.0 / 7},
+                      {12.5, "12.50", 1},          {12345.5, "12345.50", 6.0 / 8}};
+  for (const row& r : rows) {
+    const ufo_score_label l = ufo_score_text(r.count);
+    EXPECT_EQ(l.text, r.text) << r.count;
+    EXPECT_DOUBLE_EQ(l.scale, r.scale) << r.count;
+  }
+  icon_world t;
+  t.gs.enable_ufos = 1;
+  t.gs.ufo_count = 1e308;
+  t.frames(1);
+  const auto calls = t.gui_calls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1]->text, "999999+");
+  EXPECT_DOUBLE_EQ(calls[1]->xscale, 6.0 / 7) << "drawn at the scale that fits";
+  EXPECT_DOUBLE_EQ(calls[1]->yscale, 6.0 / 7);
+}
+
 TEST(ufo_icon, press_opens_the_briefing_even_while_disabled) {
   icon_world t;
   t.gs.enable_ufos = 0;
@@ -102,16 +132,26 @@ TEST(ufo_icon, press_opens_the_briefing_even_while_disabled) {
   EXPECT_EQ(t.w.count<message_box>(), 1);
 }
 
-TEST(ufo_icon, missing_briefing_falls_back_to_a_short_text) {
-  temp_dir dir;
-  icon_world t;
-  t.os.set_content_dir(dir.path);
-  t.console.clear();
-  t.tap(k_icon_x, k_icon_y);
-  ASSERT_EQ(t.os.async_messages.size(), 1u);
-  EXPECT_NE(t.os.async_messages[0].find("OPERATION H.E.A.L."), std::string::npos);
-  ASSERT_GE(t.console.size(), 1u);
-  EXPECT_EQ(t.console[0].rfind("mission briefing: cannot read", 0), 0u);
+TEST(ufo_icon, missing_or_hostile_briefing_falls_back_to_a_short_text) {
+  // Missing, a FIFO (would block a plain read for ever) and a device (endless bytes).
+  for (const char* kind : {"missing", "fifo", "device"}) {
+    temp_dir dir;
+    std::filesystem::create_directory(dir.path + "text");
+    const std::string path = dir.path + "text/briefing.txt";
+    if (std::string(kind) == "fifo") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (std::string(kind) == "device") {
+      ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+    }
+    icon_world t;
+    t.os.set_content_dir(dir.path);
+    t.console.clear();
+    t.tap(k_icon_x, k_icon_y);
+    ASSERT_EQ(t.os.async_messages.size(), 1u) << kind;
+    EXPECT_NE(t.os.async_messages[0].find("OPERATION H.E.A.L."), std::string::npos);
+    ASSERT_GE(t.console.size(), 1u) << kind;
+    EXPECT_EQ(t.console[0].rfind("mission briefing: cannot read " + path, 0), 0u) << t.console[0];
+  }
 }
 
 TEST(message_box, closes_on_a_press_over_its_panel_only) {

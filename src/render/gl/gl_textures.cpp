@@ -131,12 +131,10 @@ void texture_cache::load_sprite(const sprite_info& spr, slot& s) {
   constexpr std::size_t k_image_limit = 32u << 20;
   std::string bytes, why;
   unsigned char* data = nullptr;
-  if (!read_regular_file(path, k_image_limit, bytes, why)) {
-    // (why says it)
-  } else if ((data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                           static_cast<int>(bytes.size()), &w, &h, &comp, 4)) ==
-             nullptr) {
-    why = stbi_failure_reason();
+  if (read_regular_file(path, k_image_limit, bytes, why)) {
+    data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                 static_cast<int>(bytes.size()), &w, &h, &comp, 4);
+    if (data == nullptr) why = stbi_failure_reason();
   }
   if (data == nullptr) {
     log_("texture " + path + " could not be read (" + why + "); drawing it white");
