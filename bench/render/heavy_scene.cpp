@@ -263,6 +263,9 @@ void replay(renderer& r, const captured_frame& frame) {
         r.healthbar(c.a.x, c.a.y, c.b.x, c.b.y, c.xscale, colours::black, c.blend, c.blend, true,
                     true);
         break;
+      case draw_op::plate:
+        r.text_plate(c.a.x, c.a.y, c.text, c.xscale, c.yscale, c.separation, c.wrap_width, c.b.x);
+        break;
     }
   }
   if (r.pass() != render_pass::world) r.begin_pass(render_pass::world);
@@ -295,6 +298,7 @@ frame_summary summarise(const captured_frame& frame) {
         ++s.texts;
         break;
       case draw_op::healthbar:
+      case draw_op::plate:
         break;
     }
   }

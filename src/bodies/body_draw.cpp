@@ -99,9 +99,15 @@ void draw_planet(planet_parent& b, renderer& r, const planet_look& look, bool sh
       r.transform_rotate_z(360 * (1 - b.rev));
       r.transform_rotate_y(b.y_axis_rot);
       r.transform_translate(b.x, b.y, 0);
+      // Unlit: a flat quad lit like a surface is dark whenever the Sun stands low over the
+      // tilted ring plane or lights its other face (after the planet has gone part way round
+      // its orbit): invisible against space and a dim smudge over the planet. Ring particles
+      // scatter sunlight from either side, and the texture carries their sunlit colours.
+      r.set_lighting(false);
       r.set_alpha(look.ring_alpha);
       r.floor({-2 * s, -2 * s, 0}, {2 * s, 2 * s, 0}, {look.ring, 0}, 1, 1);
       r.transform_identity();
+      r.set_lighting(true);
       if (look.blue_tint) r.set_colour(colours::white);
     }
 
@@ -135,7 +141,7 @@ void jupiter::draw(renderer& r) {
   draw_planet(*this, r, {&assets::tex_jupiter, body_box::whole, 5});
 }
 void saturn::draw(renderer& r) {
-  draw_planet(*this, r, {&assets::tex_saturn, body_box::whole, 6, &assets::tex_ring_saturn, 0.5});
+  draw_planet(*this, r, {&assets::tex_saturn, body_box::whole, 6, &assets::tex_ring_saturn, 0.9});
 }
 void uranus::draw(renderer& r) {
   draw_planet(*this, r, {&assets::tex_uranus, body_box::whole, 7, &assets::tex_ring_uranus, 0.15});

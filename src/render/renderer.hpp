@@ -90,6 +90,15 @@ class renderer {
   // separation < 0 uses the font's line height, wrap_width < 0 never wraps.
   virtual void text(double x, double y, std::string_view s, double xscale, double yscale,
                     double angle, double separation, double wrap_width) = 0;
+  // A filled rectangle in the current colour and alpha behind the block that text() would
+  // draw with the same arguments (current font and alignment), grown by `margin` on every
+  // side: a backing that keeps text readable over a bright picture. A backend that cannot
+  // measure text draws nothing.
+  virtual void text_plate(double x, double y, std::string_view s, double xscale, double yscale,
+                          double separation, double wrap_width, double margin) {
+    (void)x, (void)y, (void)s, (void)xscale, (void)yscale, (void)separation, (void)wrap_width,
+        (void)margin;
+  }
   // Bar filled from the left in proportion to amount/100, coloured from min_c to max_c.
   virtual void healthbar(double x1, double y1, double x2, double y2, double amount, rgb back,
                          rgb min_c, rgb max_c, bool show_back, bool show_border) = 0;

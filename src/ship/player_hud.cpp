@@ -16,6 +16,9 @@ constexpr double k_fact_fade_frames = 30, k_time_fade_frames = 100;
 constexpr double k_title_scale = 1.5;
 constexpr double k_line_spacing = 30, k_wrap_width = 600;
 constexpr double k_time_x = 928, k_time_y = 144;
+// Yellow or white text over a white cockpit or the bright Milky Way is unreadable without a
+// dark backing; the plate fades with its panel.
+constexpr double k_plate_alpha = 0.75, k_plate_margin = 6;
 
 struct offset {
   double x, y;
@@ -36,6 +39,9 @@ void player::draw_fact_panel(renderer& r) {
   r.set_font(&assets::fnt_courier_24);
   r.set_halign(halign::left);
   r.set_valign(valign::top);
+  r.set_alpha(a * k_plate_alpha);
+  r.set_colour(colours::black);
+  r.text_plate(10, 150, fun_facts_title, k_title_scale, k_title_scale, -1, -1, k_plate_margin);
   r.set_alpha(a);
 
   r.set_colour(colours::white);
@@ -45,7 +51,10 @@ void player::draw_fact_panel(renderer& r) {
   r.set_colour(colours::blue);
   r.text(10, 150, fun_facts_title, k_title_scale, k_title_scale, 0, -1, -1);
 
+  r.set_alpha(a * k_plate_alpha);
   r.set_colour(colours::black);
+  r.text_plate(k_face.x, k_face.y, text, 1, 1, k_line_spacing, k_wrap_width, k_plate_margin);
+  r.set_alpha(a);
   for (const offset& o : k_outline) r.text(o.x, o.y, text, 1, 1, 0, k_line_spacing, k_wrap_width);
   r.set_colour(colours::yellow);
   r.text(k_face.x, k_face.y, text, 1, 1, 0, k_line_spacing, k_wrap_width);
@@ -56,8 +65,6 @@ void player::draw_fact_panel(renderer& r) {
 
 void player::draw_time_panel(renderer& r) {
   const double a = alarm[1] < k_time_fade_frames ? alarm[1] / k_time_fade_frames : 1;
-  r.set_alpha(a);
-  r.set_colour(colours::white);
   r.set_font(&assets::fnt_courier_24);
   r.set_halign(halign::center);
   // (928, 144) is the top of the text: the alignment other GUI drawers leave behind varies,
@@ -76,6 +83,11 @@ void player::draw_time_panel(renderer& r) {
     time_text_.append(digits, res.ptr);
     time_text_ += " HR";
   }
+  r.set_alpha(a * k_plate_alpha);
+  r.set_colour(colours::black);
+  r.text_plate(k_time_x, k_time_y, time_text_, 1, 1, -1, -1, k_plate_margin);
+  r.set_alpha(a);
+  r.set_colour(colours::white);
   r.text(k_time_x, k_time_y, time_text_, 1, 1, 0, -1, -1);
 
   r.set_lighting(true);

@@ -119,9 +119,11 @@ struct ring_case {
   rgb tint;
 };
 
-TEST(body_draw, rings_are_lit_floors_turning_with_the_orbit) {
+// Unlit, so they show from every side whichever face the Sun lights; Saturn's dense rings
+// nearly opaque, so the near side reads as passing in front of the planet.
+TEST(body_draw, rings_are_unlit_floors_turning_with_the_orbit) {
   for (const ring_case& c :
-       {ring_case{make_body<saturn>, "tex_ring_saturn", 0.5, colours::white},
+       {ring_case{make_body<saturn>, "tex_ring_saturn", 0.9, colours::white},
         ring_case{make_body<uranus>, "tex_ring_uranus", 0.15, colours::white},
         ring_case{make_body<neptune>, "tex_ring_neptune", 0.05, colours::blue}}) {
     testing::test_world t;
@@ -138,7 +140,7 @@ TEST(body_draw, rings_are_lit_floors_turning_with_the_orbit) {
     EXPECT_EQ(f.texture, c.texture);
     EXPECT_EQ(f.state.alpha, c.alpha);
     EXPECT_EQ(f.state.colour, c.tint);
-    EXPECT_TRUE(f.state.lighting);
+    EXPECT_FALSE(f.state.lighting);
     const double s = b.size;
     EXPECT_EQ(f.a, glm::dvec3(-2 * s, -2 * s, 0));
     EXPECT_EQ(f.b, glm::dvec3(2 * s, 2 * s, 0));
@@ -150,6 +152,7 @@ TEST(body_draw, rings_are_lit_floors_turning_with_the_orbit) {
     // Neptune's tint covers its ellipsoid too, and is gone after the rings.
     EXPECT_EQ(calls_of(t.gfx, draw_op::ellipsoid)[0]->state.colour, c.tint);
     EXPECT_EQ(t.gfx.state().colour, colours::white);
+    EXPECT_TRUE(t.gfx.state().lighting);
   }
 }
 

@@ -233,3 +233,35 @@ TEST(content_images, sky_tiles_left_to_right) {
 
 }  // namespace
 }  // namespace sc
+
+namespace sc {
+namespace {
+
+// Wrapped round a globe, a map's last column meets its first: a column that differs from the
+// texels beside it, across the seam, draws a line from pole to pole.
+TEST(content_images, surface_maps_wrap_without_a_seam) {
+  for (const char* name :
+       {"tex_earth", "tex_mars", "tex_jupiter", "tex_saturn", "tex_uranus", "tex_neptune",
+        "tex_small_body", "tex_sun", "tex_venus", "tex_mercury"}) {
+    SCOPED_TRACE(name);
+    const testing::content_image img = testing::load_content_image(name);
+    ASSERT_TRUE(img.loaded);
+    const int w = img.width;
+    // Mean brightness of a column, and how far each seam column stands from its neighbours.
+    auto column = [&](int x) {
+      double sum = 0;
+      for (int y = 0; y < img.height; ++y) {
+        const unsigned char* p = img.at((x + w) % w, y);
+        sum += p[0] + p[1] + p[2];
+      }
+      return sum / (3.0 * img.height);
+    };
+    for (int x : {-2, -1, 0, 1}) {
+      const double step = column(x) - (column(x - 2) + column(x + 2)) / 2;
+      EXPECT_LT(std::fabs(step), 2.0) << "column " << x;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sc

@@ -219,6 +219,32 @@ TEST_F(gl_probe, gui_layer_maps_onto_the_whole_screen) {
   EXPECT_EQ(brightness(640 + 36, 400), 0);
 }
 
+// The plate covers the text block it backs (its closing line break adds nothing), grown by
+// the margin, under the same alignment.
+TEST_F(gl_probe, text_plates_cover_the_text_block_and_its_margin) {
+  gfx().begin_frame();
+  gfx().begin_pass(render_pass::gui);
+  gfx().set_font(&k_font24);
+  gfx().set_halign(halign::center);
+  gfx().set_valign(valign::top);
+  gfx().set_colour(colours::white);
+  gfx().set_alpha(1);
+  gfx().text_plate(640, 300, "WIDE LINE\r\nTWO\r\n", 1, 1, 40, -1, 10);
+  gfx().begin_pass(render_pass::world);
+  gfx().end_frame();
+  grab("text_plate");
+  EXPECT_EQ(brightness(640, 292), 765) << "inside the top margin";
+  EXPECT_EQ(brightness(640, 300 + 80 + 8), 765) << "inside the bottom margin of two lines";
+  EXPECT_EQ(brightness(640, 300 + 80 + 14), 0) << "no third line for the closing break";
+  EXPECT_EQ(brightness(640, 286), 0);
+  // Centred on the anchor: as far out on the left as on the right.
+  int left = 640, right = 640;
+  while (left > 0 && brightness(left - 1, 320) > 0) --left;
+  while (right < 1279 && brightness(right + 1, 320) > 0) ++right;
+  EXPECT_NEAR(640 - left, right - 640, 2);
+  EXPECT_GT(right - left, 100);
+}
+
 TEST_F(gl_probe, strips_repeat_their_texture_only_when_asked) {
   auto band_colours = [&](bool repeat) {
     gfx().begin_frame();

@@ -17,9 +17,27 @@ const char* const k_surface_maps[10] = {"tex_earth",  "tex_mars",    "tex_jupite
 
 namespace {
 
+// Maps made by unrolling a globe often end in a column or two darker than the rest (the
+// Saturn map does): wrapped round the sphere, that draws a dark line from pole to pole. The
+// last few columns on each side are replaced by a blend across the seam from the first good
+// column on one side to the first good column on the other.
+canvas heal_seam(canvas c) {
+  constexpr int k_band = 3;
+  const int w = c.width();
+  if (w <= 4 * k_band) return c;
+  for (int y = 0; y < c.height(); ++y) {
+    const colour from = c.at(w - 1 - k_band, y), to = c.at(k_band, y);
+    for (int i = 1; i <= 2 * k_band; ++i) {
+      const int x = (w - 1 - k_band + i) % w;
+      c.at(x, y) = mix(from, to, float(i) / float(2 * k_band + 1));
+    }
+  }
+  return c;
+}
+
 generator shipped(const char* file) {
   return [file](const context& ctx, const sprite_info& s) {
-    return resample(ctx.input(file), s.width, s.height, true);
+    return resample(heal_seam(ctx.input(file)), s.width, s.height, true);
   };
 }
 

@@ -188,6 +188,41 @@ void gl_renderer::text(double x, double y, std::string_view s, double xscale, do
   stream_draw(GL_TRIANGLES, d, first, 0.0);
 }
 
+void gl_renderer::text_plate(double x, double y, std::string_view s, double xscale, double yscale,
+                             double separation, double wrap_width, double margin) {
+  if (!rasterising_ || state_.font == nullptr) return;
+  const gl::loaded_font* lf = textures_->font(*state_.font);
+  if (lf == nullptr) return;
+  layout_text(lf->face, s, separation, wrap_width, layout_);
+  if (layout_.lines.empty()) return;
+  // The same offsets text() gives each line, so the plate lies under the glyphs exactly; a
+  // closing line break adds an empty line that nothing is drawn on.
+  std::size_t shown = layout_.lines.size();
+  while (shown > 1 && layout_.lines[shown - 1].begin == layout_.lines[shown - 1].end) --shown;
+  double left = 0, right = 0;
+  for (std::size_t n = 0; n < shown; ++n) {
+    const double l = halign_offset(state_.text_halign, layout_.lines[n].width);
+    left = n == 0 ? l : std::min(left, l);
+    right = n == 0 ? l + layout_.lines[n].width : std::max(right, l + layout_.lines[n].width);
+  }
+  const double top = valign_offset(state_.text_valign, layout_.height);
+  const double bottom = top + layout_.separation * static_cast<double>(shown);
+  const placement_2d at(x, y, xscale, yscale, 0);
+  const glm::dvec2 tl = at(left, top), br = at(right, bottom);
+  const glm::dvec2 corners[4] = {{tl.x - margin, tl.y - margin},
+                                 {br.x + margin, tl.y - margin},
+                                 {br.x + margin, br.y + margin},
+                                 {tl.x - margin, br.y + margin}};
+  const std::size_t first = stream_vertices_.size();
+  push_quad(corners, 0, 0, 1, 1, to_u8(state_.colour, state_.alpha));
+  draw_setup d;
+  d.three_d = false;
+  d.texture = textures_->white();
+  d.textured = false;
+  d.repeat = false;
+  stream_draw(GL_TRIANGLES, d, first, 1.0);
+}
+
 void gl_renderer::healthbar(double x1, double y1, double x2, double y2, double amount, rgb back,
                             rgb min_c, rgb max_c, bool show_back, bool show_border) {
   if (!rasterising_) return;

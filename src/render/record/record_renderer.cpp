@@ -128,4 +128,18 @@ void record_renderer::healthbar(double x1, double y1, double x2, double y2, doub
   (void)back;
 }
 
+void record_renderer::text_plate(double x, double y, std::string_view s, double xscale,
+                                 double yscale, double separation, double wrap_width,
+                                 double margin) {
+  if (!keep_) return;
+  draw_call& c = push(draw_op::plate, {});
+  c.a = {x, y, 0};
+  c.b = {margin, 0, 0};
+  c.text = std::string(s);
+  c.xscale = xscale;
+  c.yscale = yscale;
+  c.separation = separation;
+  c.wrap_width = wrap_width;
+}
+
 }  // namespace sc

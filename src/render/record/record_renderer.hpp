@@ -9,7 +9,18 @@
 
 namespace sc {
 
-enum class draw_op { ellipsoid, cylinder, wall, floor, strip, image, background, text, healthbar };
+enum class draw_op {
+  ellipsoid,
+  cylinder,
+  wall,
+  floor,
+  strip,
+  image,
+  background,
+  text,
+  healthbar,
+  plate  // a text plate: its text, anchor in a, scales, separation, wrap width, margin in b.x
+};
 
 struct draw_call {
   draw_op op;
@@ -57,6 +68,8 @@ class record_renderer : public renderer {
             double separation, double wrap_width) override;
   void healthbar(double x1, double y1, double x2, double y2, double amount, rgb back, rgb min_c,
                  rgb max_c, bool show_back, bool show_border) override;
+  void text_plate(double x, double y, std::string_view s, double xscale, double yscale,
+                  double separation, double wrap_width, double margin) override;
 
   void set_keep(bool keep) { keep_ = keep; }
   const std::vector<draw_call>& calls() const { return calls_; }
