@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ads/simulated_video.hpp"
 #include "app/desktop_keys.hpp"
 #include "app/due_steps.hpp"
 #include "app/frame_clock.hpp"
+#include "app/frame_log.hpp"
 #include "app/game_session.hpp"
 #include "app/gamepads.hpp"
 #include "app/input_script.hpp"
@@ -121,12 +123,16 @@ int run_windowed(const cli_options& o, const input_script* script) {
   // Everything a visit needs is prepared over the start screen's idle time; whatever is left
   // when the player leaves it is done at once, before the solar system's first frame.
   rehearsal prep(window->gl(), os.content_dir());
+  bool start_drawn = false;  // the start screen's own images load with its first frame
+
+  frame_log log(std::getenv("SC_FRAME_LOG"));
 
   frame_clock clock(s.w.fps(), 4);
   long frame = 0;
   std::size_t next = 0;
   bool running = true;
   while (running) {
+    log.begin(seconds_now());
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT) running = false;
@@ -151,10 +157,12 @@ int run_windowed(const cli_options& o, const input_script* script) {
       input.handle(ev, ww, wh);
     }
     if (!running) break;
+    log.mark(frame_log::events, seconds_now());
     int n = clock.advance(seconds_now());
     if (o.frames) n = static_cast<int>(std::min<long>(n, *o.frames - frame));
     run_due_steps(window->gl(), n, [&] {
       if (!prep.done() && s.w.screen().name == k_rm_solar_system) prep.finish();
+      start_drawn = start_drawn || s.w.screen().name == k_rm_start;
       s.input.begin_frame();
       input.apply_frame(s.input);
       pad_map.apply(pads.frame(), input.taken_devices(), s.input);
@@ -165,12 +173,20 @@ int run_windowed(const cli_options& o, const input_script* script) {
       s.run_frame();
       trace.write(s.w, s.gs, frame);
       ++frame;
+      log.mark(window->gl().rasterising() ? frame_log::shown_step : frame_log::hidden_steps,
+               seconds_now());
     });
     if (o.frames && frame >= *o.frames) running = false;
     if (n > 0) window->present();
-    if (!prep.done() && frame > 0) prep.run(std::max(0.0, clock.wait_time(seconds_now()) - 0.004));
+    log.mark(frame_log::present, seconds_now());
+    const bool preparing = !prep.done() && start_drawn;
+    if (preparing) prep.run(std::max(0.0, clock.wait_time(seconds_now()) - 0.004));
+    log.mark(frame_log::prepare, seconds_now());
+    log.note(n, n > 0, preparing, s.w.screen().name == k_rm_solar_system,
+             window->gl().lazy_loads());
     const double wait = clock.wait_time(seconds_now());
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    log.mark(frame_log::wait, seconds_now());
   }
   if (!window->fullscreen() && (SDL_GetWindowFlags(window->sdl()) & SDL_WINDOW_MINIMIZED) == 0)
     SDL_GetWindowSize(window->sdl(), &now.width, &now.height);

@@ -47,10 +47,10 @@ class gl_renderer : public renderer {
   void set_rasterising(bool on) { rasterising_ = on; }
   bool rasterising() const { return rasterising_; }
 
-  // Loading ahead of play: a sprite's frames (false when loaded already) and a font. After
+  // Loading ahead of play: some frames of a sprite (true once all are loaded), a font. After
   // mark_prepared() every sprite, font or shader variant that a draw has to load or build
   // counts as lazy: a stall in play.
-  bool prepare(const sprite_info& spr) { return textures_->prepare(spr); }
+  bool prepare(const sprite_info& spr, int frames) { return textures_->prepare(spr, frames); }
   void prepare(const font_info& f) { textures_->font(f); }
   void mark_prepared();
   long lazy_loads() const { return textures_->lazy_loads() + lazy_programs_; }
