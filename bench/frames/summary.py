@@ -50,6 +50,12 @@ def main(path, label):
     print(f"{label} longest: {worst * 1000:.1f} ms at present {i} ({'visit' if presents[i][1] else 'start screen'},"
           f" {steps} steps): {where}")
     print(f"{label} lazy loads in the run: {int(rows[-1]['lazy_loads'])}")
+    if "world_scale" in head:
+        scales = [r["world_scale"] for r in rows if r["in_visit"] and r["presented"]]
+        if scales:
+            changes = sum(1 for a, b in zip(scales, scales[1:]) if a != b)
+            print(f"{label} 3D resolution in the visit: from {max(scales):.2f} to {min(scales):.2f},"
+                  f" last {scales[-1]:.2f}, {changes} changes")
 
 
 if __name__ == "__main__":

@@ -24,7 +24,8 @@ void frame_log::mark(phase p, double now) {
   last_ = now;
 }
 
-void frame_log::note(int steps, bool presented, bool prepared, bool in_visit, long lazy_loads) {
+void frame_log::note(int steps, bool presented, bool prepared, bool in_visit, long lazy_loads,
+                     double world_scale) {
   if (!on() || passes_.empty()) return;
   pass& b = passes_.back();
   b.steps = steps;
@@ -32,6 +33,7 @@ void frame_log::note(int steps, bool presented, bool prepared, bool in_visit, lo
   b.prepared = prepared;
   b.in_visit = in_visit;
   b.lazy_loads = lazy_loads;
+  b.world_scale = world_scale;
 }
 
 frame_log::~frame_log() {
@@ -40,12 +42,12 @@ frame_log::~frame_log() {
   if (f == nullptr) return;
   std::fprintf(f,
                "start\tevents\thidden_steps\tshown_step\tpresent\tprepare\twait\tsteps\tpresented"
-               "\tin_visit\tlazy_loads\n");
+               "\tin_visit\tlazy_loads\tworld_scale\n");
   for (const pass& b : passes_) {
     std::fprintf(f, "%.6f", b.start);
     for (double s : b.spent) std::fprintf(f, "\t%.6f", s);
-    std::fprintf(f, "\t%d\t%d\t%d\t%ld\n", b.steps, b.presented ? 1 : 0, b.in_visit ? 1 : 0,
-                 b.lazy_loads);
+    std::fprintf(f, "\t%d\t%d\t%d\t%ld\t%.2f\n", b.steps, b.presented ? 1 : 0, b.in_visit ? 1 : 0,
+                 b.lazy_loads, b.world_scale);
   }
   std::fclose(f);
 }

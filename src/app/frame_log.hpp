@@ -25,7 +25,8 @@ class frame_log {
   // Charges the time since the last mark to `p`.
   void mark(phase p, double now);
   // What the pass did: steps run, a picture presented, work done ahead.
-  void note(int steps, bool presented, bool prepared, bool in_visit, long lazy_loads);
+  void note(int steps, bool presented, bool prepared, bool in_visit, long lazy_loads,
+            double world_scale);
 
  private:
   struct pass {
@@ -34,6 +35,7 @@ class frame_log {
     int steps = 0;
     bool presented = false, prepared = false, in_visit = false;
     long lazy_loads = 0;
+    double world_scale = 1;
   };
   std::string path_;
   std::vector<pass> passes_;

@@ -38,12 +38,17 @@ std::optional<window_prefs> parse_window_prefs(const std::string& line) {
     if (!f->is_boolean()) return std::nullopt;
     p.fullscreen = f->get<bool>();
   }
+  if (const auto r = j.find("world_resolution"); r != j.end()) {
+    if (!r->is_number() || r->get<double>() < 0.5 || r->get<double>() > 1) return std::nullopt;
+    p.world_resolution = r->get<double>();
+  }
   return p;
 }
 
 std::string format_window_prefs(const window_prefs& p) {
-  return nlohmann::json{{"width", p.width}, {"height", p.height}, {"fullscreen", p.fullscreen}}
-      .dump();
+  nlohmann::json j{{"width", p.width}, {"height", p.height}, {"fullscreen", p.fullscreen}};
+  if (p.world_resolution > 0) j["world_resolution"] = p.world_resolution;
+  return j.dump();
 }
 
 window_prefs starting_window(const cli_options& o, const std::optional<window_prefs>& saved,

@@ -14,6 +14,7 @@
 #include "app/gamepads.hpp"
 #include "app/input_script.hpp"
 #include "app/rehearsal.hpp"
+#include "app/resolution_governor.hpp"
 #include "app/run_options.hpp"
 #include "app/screenshots.hpp"
 #include "app/sdl_input.hpp"
@@ -126,6 +127,8 @@ int run_windowed(const cli_options& o, const input_script* script) {
   bool start_drawn = false;  // the start screen's own images load with its first frame
 
   frame_log log(std::getenv("SC_FRAME_LOG"));
+  // Only the solar system draws a 3D world; the start screen is all images and text.
+  resolution_governor governor(1.0 / s.w.fps());
 
   frame_clock clock(s.w.fps(), 4);
   long frame = 0;
@@ -140,7 +143,10 @@ int run_windowed(const cli_options& o, const input_script* script) {
       pads.handle(ev);
       if (ev.type == SDL_WINDOWEVENT) {
         const auto we = ev.window.event;
-        if (we == SDL_WINDOWEVENT_SIZE_CHANGED) window->handle_resize();
+        if (we == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          window->handle_resize();
+          governor.reset();
+        }
         // Time spent hidden or minimised is not made up for afterwards.
         if (we == SDL_WINDOWEVENT_HIDDEN || we == SDL_WINDOWEVENT_MINIMIZED ||
             we == SDL_WINDOWEVENT_SHOWN || we == SDL_WINDOWEVENT_RESTORED)
@@ -157,7 +163,8 @@ int run_windowed(const cli_options& o, const input_script* script) {
       input.handle(ev, ww, wh);
     }
     if (!running) break;
-    log.mark(frame_log::events, seconds_now());
+    const double work_start = seconds_now();
+    log.mark(frame_log::events, work_start);
     int n = clock.advance(seconds_now());
     if (o.frames) n = static_cast<int>(std::min<long>(n, *o.frames - frame));
     run_due_steps(window->gl(), n, [&] {
@@ -178,12 +185,18 @@ int run_windowed(const cli_options& o, const input_script* script) {
     });
     if (o.frames && frame >= *o.frames) running = false;
     if (n > 0) window->present();
-    log.mark(frame_log::present, seconds_now());
+    const double work_end = seconds_now();
+    log.mark(frame_log::present, work_end);
+    const bool in_visit = s.w.screen().name == k_rm_solar_system;
+    if (!in_visit) governor.reset();
+    if (in_visit && n > 0) governor.frame(n, work_end - work_start);
+    window->gl().set_world_scale(!in_visit                  ? 1.0
+                                 : now.world_resolution > 0 ? now.world_resolution
+                                                            : governor.scale());
     const bool preparing = !prep.done() && start_drawn;
     if (preparing) prep.run(std::max(0.0, clock.wait_time(seconds_now()) - 0.004));
     log.mark(frame_log::prepare, seconds_now());
-    log.note(n, n > 0, preparing, s.w.screen().name == k_rm_solar_system,
-             window->gl().lazy_loads());
+    log.note(n, n > 0, preparing, in_visit, window->gl().lazy_loads(), window->gl().world_scale());
     const double wait = clock.wait_time(seconds_now());
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     log.mark(frame_log::wait, seconds_now());
