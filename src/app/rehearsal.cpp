@@ -55,6 +55,7 @@ struct rehearsal::visit {
   input_script script;
   std::optional<game_session> session;
   std::size_t next = 0;
+  bool started = false;
   // The visit's own controller and render state, in place only during its frames.
   Ctrl_tween* tweens = nullptr;
   render_state state;
@@ -74,7 +75,6 @@ struct rehearsal::visit {
     std::string error;
     if (auto s = input_script::parse(k_script, error)) script = std::move(*s);
     session.emplace(os, gl, 1);
-    session->start();
   }
   ~visit() {
     session.reset();
@@ -90,14 +90,19 @@ struct rehearsal::visit {
 };
 
 rehearsal::rehearsal(gl_renderer& gl, std::string content_dir)
-    : gl_(gl), content_dir_(std::move(content_dir)) {}
+    : gl_(gl), content_dir_(std::move(content_dir)) {
+  // Its glyph atlas is one piece of work too large for a slice: it is made at start-up, before
+  // the first frame.
+  gl_.prepare(assets::fnt_courier_24);
+}
 
 rehearsal::~rehearsal() = default;
 
 bool rehearsal::step() {
   const auto sprites = assets::image_sprites();
   if (next_sprite_ < sprites.size()) {
-    gl_.prepare(*sprites[next_sprite_++]);
+    // A frame at a time: some sprites have sixteen.
+    if (gl_.prepare(*sprites[next_sprite_], 1)) ++next_sprite_;
     return true;
   }
   if (frame_ >= k_frames) {
@@ -115,14 +120,18 @@ bool rehearsal::step() {
   gl_.set_rasterising(true);
   gl_.set_rehearsing(true);
   if (!visit_) {
-    gl_.prepare(assets::fnt_courier_24);
     gl_.mutable_state() = render_state{};
     gl_.begin_pass(render_pass::world);
     visit_ = std::make_unique<visit>(gl_, content_dir_);
   } else {
     gl_.mutable_state() = visit_->state;
     gl_.begin_pass(visit_->pass);
-    visit_->frame(frame_++);
+    if (!visit_->started) {
+      visit_->session->start();
+      visit_->started = true;
+    } else {
+      visit_->frame(frame_++);
+    }
   }
   visit_->state = gl_.state();
   visit_->pass = gl_.pass();
@@ -137,14 +146,21 @@ bool rehearsal::step() {
 void rehearsal::run(double budget) {
   if (done_) return;
   using clock = std::chrono::steady_clock;
-  const auto end = clock::now() + std::chrono::duration<double>(budget);
-  do {
+  const auto start = clock::now();
+  const auto end =
+      start + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(budget));
+  // Another piece starts only when one as long as the last would still fit.
+  clock::duration last{};
+  for (auto t = start; t == start || t + last < end;) {
     if (!step()) {
       done_ = true;
       gl_.mark_prepared();
       return;
     }
-  } while (clock::now() < end);
+    const auto now = clock::now();
+    last = now - t;
+    t = now;
+  }
 }
 
 }  // namespace sc

@@ -14,6 +14,7 @@ class gl_renderer;
 
 class rehearsal {
  public:
+  // Makes the font's glyph atlas at once; the rest waits for run().
   rehearsal(gl_renderer& gl, std::string content_dir);
   ~rehearsal();
   rehearsal(const rehearsal&) = delete;

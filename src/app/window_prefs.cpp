@@ -38,6 +38,10 @@ std::optional<window_prefs> parse_window_prefs(const std::string& line) {
     if (!f->is_boolean()) return std::nullopt;
     p.fullscreen = f->get<bool>();
   }
+  if (const auto r = j.find("world_resolution"); r != j.end()) {
+    if (!r->is_number() || r->get<double>() < 0.5 || r->get<double>() > 1) return std::nullopt;
+    p.world_resolution = r->get<double>();
+  }
   return p;
 }
 
@@ -46,7 +50,9 @@ std::string format_window_prefs(const window_prefs& p) {
   // nearest size the next start accepts instead of one it would refuse.
   const int w = std::clamp(p.width, k_min_w, k_max_side);
   const int h = std::clamp(p.height, k_min_h, k_max_side);
-  return nlohmann::json{{"width", w}, {"height", h}, {"fullscreen", p.fullscreen}}.dump();
+  nlohmann::json j{{"width", w}, {"height", h}, {"fullscreen", p.fullscreen}};
+  if (p.world_resolution > 0) j["world_resolution"] = p.world_resolution;
+  return j.dump();
 }
 
 window_prefs starting_window(const cli_options& o, const std::optional<window_prefs>& saved,

@@ -15,6 +15,9 @@ inline constexpr const char* k_window_prefs_file = "window.json";
 struct window_prefs {
   int width = 1280, height = 800;  // in points, as SDL sizes windows
   bool fullscreen = false;
+  // The 3D world's share of the window's resolution, fixed (0.5 to 1) for a player who prefers
+  // it so; 0 lets it follow the machine. Kept as "world_resolution" when set.
+  double world_resolution = 0;
   bool operator==(const window_prefs&) const = default;
 };
 

@@ -3,16 +3,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "ads/simulated_video.hpp"
 #include "app/desktop_keys.hpp"
 #include "app/due_steps.hpp"
 #include "app/frame_clock.hpp"
+#include "app/frame_log.hpp"
 #include "app/game_session.hpp"
 #include "app/gamepads.hpp"
 #include "app/input_script.hpp"
 #include "app/rehearsal.hpp"
+#include "app/resolution_governor.hpp"
 #include "app/run_options.hpp"
 #include "app/screenshots.hpp"
 #include "app/sdl_input.hpp"
@@ -148,12 +151,18 @@ int run_windowed(const cli_options& o, const input_script* script) {
   // Everything a visit needs is prepared over the start screen's idle time; whatever is left
   // when the player leaves it is done at once, before the solar system's first frame.
   rehearsal prep(window->gl(), os.content_dir());
+  bool start_drawn = false;  // the start screen's own images load with its first frame
+
+  frame_log log(std::getenv("SC_FRAME_LOG"));
+  // Only the solar system draws a 3D world; the start screen is all images and text.
+  resolution_governor governor(1.0 / s.w.fps());
 
   frame_clock clock(s.w.fps(), 4);
   long frame = 0;
   std::size_t next = 0;
   bool running = true;
   while (running) {
+    log.begin(seconds_now());
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT || ev.type == SDL_APP_TERMINATING) running = false;
@@ -162,7 +171,10 @@ int run_windowed(const cli_options& o, const input_script* script) {
       pads.handle(ev);
       if (ev.type == SDL_WINDOWEVENT) {
         const auto we = ev.window.event;
-        if (we == SDL_WINDOWEVENT_SIZE_CHANGED) window->handle_resize();
+        if (we == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          window->handle_resize();
+          governor.reset();
+        }
         // Time spent hidden or minimised is not made up for afterwards.
         if (we == SDL_WINDOWEVENT_HIDDEN || we == SDL_WINDOWEVENT_MINIMIZED ||
             we == SDL_WINDOWEVENT_SHOWN || we == SDL_WINDOWEVENT_RESTORED)
@@ -180,10 +192,13 @@ int run_windowed(const cli_options& o, const input_script* script) {
     }
     if (stop_requested()) running = false;
     if (!running) break;
+    const double work_start = seconds_now();
+    log.mark(frame_log::events, work_start);
     int n = clock.advance(seconds_now());
     if (o.frames) n = static_cast<int>(std::min<long>(n, *o.frames - frame));
     run_due_steps(window->gl(), n, [&] {
       if (!prep.done() && s.w.screen().name == k_rm_solar_system) prep.finish();
+      start_drawn = start_drawn || s.w.screen().name == k_rm_start;
       s.input.begin_frame();
       input.apply_frame(s.input);
       pad_map.apply(pads.frame(), input.taken_devices(), s.input);
@@ -195,12 +210,26 @@ int run_windowed(const cli_options& o, const input_script* script) {
       s.run_frame();
       trace.write(s.w, s.gs, frame);
       ++frame;
+      log.mark(window->gl().rasterising() ? frame_log::shown_step : frame_log::hidden_steps,
+               seconds_now());
     });
     if (o.frames && frame >= *o.frames) running = false;
     if (n > 0) window->present();
-    if (!prep.done() && frame > 0) prep.run(std::max(0.0, clock.wait_time(seconds_now()) - 0.004));
+    const double work_end = seconds_now();
+    log.mark(frame_log::present, work_end);
+    const bool in_visit = s.w.screen().name == k_rm_solar_system;
+    if (!in_visit) governor.reset();
+    if (in_visit && n > 0) governor.frame(n, work_end - work_start);
+    window->gl().set_world_scale(!in_visit                  ? 1.0
+                                 : now.world_resolution > 0 ? now.world_resolution
+                                                            : governor.scale());
+    const bool preparing = !prep.done() && start_drawn;
+    if (preparing) prep.run(std::max(0.0, clock.wait_time(seconds_now()) - 0.004));
+    log.mark(frame_log::prepare, seconds_now());
+    log.note(n, n > 0, preparing, in_visit, window->gl().lazy_loads(), window->gl().world_scale());
     const double wait = clock.wait_time(seconds_now());
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    log.mark(frame_log::wait, seconds_now());
   }
   save_occasions::end_of_run(s.w);
   if (!window->fullscreen() && (SDL_GetWindowFlags(window->sdl()) & SDL_WINDOW_MINIMIZED) == 0)

@@ -98,6 +98,14 @@ void gl_renderer::play_frame() {
     const long i = order_[static_cast<std::size_t>(at)];
     if (fates_[static_cast<std::size_t>(i)] == fate::dropped) continue;
     const gl::draw_command& c = commands_[static_cast<std::size_t>(i)];
+    if (world_scaled_ && i >= world_end_) {
+      // The overlays go at the frame's resolution, over the world scaled up; the stencil
+      // there is empty, so nothing more is masked.
+      leave_world_target();
+      occluder = -1;
+      stencil_ = -1;
+      stencil_ref = -1;
+    }
     if (c.kind == gl::draw_command::op::clear_depth) {
       glClear(GL_DEPTH_BUFFER_BIT);
       continue;

@@ -127,8 +127,13 @@ bool gl_renderer::read_frame(std::vector<std::uint8_t>& rgb_out, int& width, int
 void gl_renderer::begin_frame() {
   if (!rasterising_) return;
   if (in_frame_) play_frame();
-  glBindFramebuffer(GL_FRAMEBUFFER, target_.draw_fbo());
-  glViewport(0, 0, target_.width(), target_.height());
+  world_scaled_ = world_scale_ < 1 && !rehearsing_ &&
+                  world_target_.resize(
+                      std::max(1, static_cast<int>(target_.width() * world_scale_)),
+                      std::max(1, static_cast<int>(target_.height() * world_scale_)), samples_);
+  const gl::frame_target& into = world_scaled_ ? world_target_ : target_;
+  glBindFramebuffer(GL_FRAMEBUFFER, into.draw_fbo());
+  glViewport(0, 0, into.width(), into.height());
   if (rehearsing_) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
@@ -145,6 +150,7 @@ void gl_renderer::end_frame() {
   if (!rasterising_) return;
   if (strip_open_) strip_end();
   play_frame();
+  if (world_scaled_) leave_world_target();
   in_frame_ = false;
   if (rehearsing_) {
     glDisable(GL_SCISSOR_TEST);
@@ -153,6 +159,22 @@ void gl_renderer::end_frame() {
   }
   target_.resolve();
   glFlush();
+}
+
+void gl_renderer::set_world_scale(double s) {
+  world_scale_ = std::clamp(s, 0.5, 1.0);
+}
+
+void gl_renderer::leave_world_target() {
+  world_target_.resolve();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, world_target_.fbo());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_.draw_fbo());
+  glBlitFramebuffer(0, 0, world_target_.width(), world_target_.height(), 0, 0, target_.width(),
+                    target_.height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, target_.draw_fbo());
+  glViewport(0, 0, target_.width(), target_.height());
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  world_scaled_ = false;
 }
 
 void gl_renderer::mark_prepared() {

@@ -49,10 +49,10 @@ class gl_renderer : public renderer {
   // Images whose files were missing are read again when next drawn (content arriving late).
   void retry_missing_textures();
 
-  // Loading ahead of play: a sprite's frames (false when loaded already) and a font. After
+  // Loading ahead of play: some frames of a sprite (true once all are loaded), a font. After
   // mark_prepared() every sprite, font or shader variant that a draw has to load or build
   // counts as lazy: a stall in play.
-  bool prepare(const sprite_info& spr) { return textures_->prepare(spr); }
+  bool prepare(const sprite_info& spr, int frames) { return textures_->prepare(spr, frames); }
   void prepare(const font_info& f) { textures_->font(f); }
   void mark_prepared();
   long lazy_loads() const { return textures_->lazy_loads() + lazy_programs_; }
@@ -60,6 +60,12 @@ class gl_renderer : public renderer {
   // for every draw (shader variants, state combinations) at the cost of a frame without fill.
   // The next frame drawn without it covers that pixel.
   void set_rehearsing(bool on) { rehearsing_ = on; }
+
+  // The 3D world's share of the frame's resolution in each direction (0.5 to 1): below 1 the
+  // world is drawn into a smaller frame and scaled up, and the overlays that follow it (HUD,
+  // buttons, text) are drawn over it at the frame's own resolution. Takes effect next frame.
+  void set_world_scale(double s);
+  double world_scale() const { return world_scale_; }
 
   // Off: every draw goes through the general shader as a draw call of its own, images are
   // drawn as whole quads and nothing is hidden in advance. The pictures are the same; this
@@ -193,6 +199,8 @@ class gl_renderer : public renderer {
   void drop_hidden();
   void stream_zones();
   void play_frame();
+  // Scales the world drawn so far up into the frame and goes on there.
+  void leave_world_target();
   void play(const gl::draw_command& c, GLint base);
   void stamp_stencil(const gl::draw_command& c, GLuint bit, GLint base);
   gl::program& program_for(int index);
@@ -207,6 +215,9 @@ class gl_renderer : public renderer {
   std::vector<gl::light_signature> signatures_;
   int signature_ = 0;  // of the frame's newest light set
   gl::frame_target target_;
+  gl::frame_target world_target_;  // the world's smaller frame, while scaled
+  double world_scale_ = 1;
+  bool world_scaled_ = false;  // the frame being drawn began in world_target_
   std::unique_ptr<gl::texture_cache> textures_;
   std::unique_ptr<gl::mesh_cache> meshes_;
   std::unique_ptr<gl::stream_buffer> stream_;

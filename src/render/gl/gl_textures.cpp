@@ -86,10 +86,18 @@ texture_cache::texture_cache(std::string content_dir, debug_sink log)
   if (!content_dir_.empty() && content_dir_.back() != '/') content_dir_ += '/';
   const unsigned char px[4] = {255, 255, 255, 255};
   white_.id = make_texture(px, 1, 1, GL_RGBA);
+  // A software driver builds its code for making mipmaps of odd-sized levels on first use, which
+  // took tens of milliseconds in the middle of play: it is built now, before the first frame.
+  const std::vector<unsigned char> odd(20 * 16 * 4, 255);
+  const GLuint warm = make_texture(odd.data(), 20, 16, GL_RGBA);
+  glDeleteTextures(1, &warm);
   slots_.resize(64);
 }
 
 texture_cache::~texture_cache() {
+  if (partial_.data != nullptr) stbi_image_free(partial_.data);
+  for (const texture_frame& f : partial_.made)
+    if (f.id != white_.id) glDeleteTextures(1, &f.id);
   glDeleteTextures(1, &white_.id);
   for (const texture_frame& f : frames_)
     if (f.id != white_.id) glDeleteTextures(1, &f.id);
@@ -117,68 +125,94 @@ texture_cache::slot& texture_cache::find_slot(const sprite_info* spr) {
   return find_slot(spr);
 }
 
-void texture_cache::load_sprite(const sprite_info& spr, slot& s) {
-  const int frames = std::max(1, spr.frames);
-  if (s.sprite == nullptr) ++used_slots_;
-  s.sprite = &spr;
-  s.first = static_cast<std::uint32_t>(frames_.size());
-  s.count = static_cast<std::uint32_t>(frames);
-  s.generation = generation_;
-  s.missing = false;
+void texture_cache::open_load(const sprite_info& spr) {
+  partial_ = {};
+  partial_.sprite = &spr;
+  partial_.frames = std::max(1, spr.frames);
   const std::string path = content_dir_ + "images/" + spr.name + ".png";
-  int w = 0, h = 0, comp = 0;
+  int comp = 0;
   // The largest planet map is a few MiB; a FIFO, a device or a huge file is refused unread.
   constexpr std::size_t k_image_limit = 32u << 20;
   std::string bytes, why;
-  unsigned char* data = nullptr;
   if (read_regular_file(path, k_image_limit, bytes, why)) {
-    data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                 static_cast<int>(bytes.size()), &w, &h, &comp, 4);
-    if (data == nullptr) why = stbi_failure_reason();
+    partial_.data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &partial_.w,
+                                          &partial_.h, &comp, 4);
+    if (partial_.data == nullptr) why = stbi_failure_reason();
   }
-  if (data == nullptr) {
+  if (partial_.data == nullptr) {
     log_("texture " + path + " could not be read (" + why + "); drawing it white");
-    s.missing = true;
+    partial_.missing = true;
     texture_frame white;
     white.id = white_.id;
-    frames_.insert(frames_.end(), static_cast<std::size_t>(frames), white);
+    partial_.made.assign(static_cast<std::size_t>(partial_.frames), white);
     return;
   }
   // Frames sit side by side; the file decides their width if it disagrees with the table.
-  const int fw = (w % frames == 0) ? w / frames : std::min(w, spr.width);
-  std::vector<unsigned char> frame(static_cast<std::size_t>(fw) * h * 4);
-  for (int f = 0; f < frames; ++f) {
-    const int x0 = std::min(f * fw, std::max(0, w - fw));
-    for (int y = 0; y < h; ++y)
-      std::copy_n(data + (static_cast<std::size_t>(y) * w + x0) * 4,
-                  static_cast<std::size_t>(fw) * 4, frame.begin() + std::size_t(y) * fw * 4);
-    texture_frame tf;
-    for (std::size_t i = 3; i < frame.size(); i += 4)
-      tf.min_alpha = std::min(tf.min_alpha, frame[i]);
-    tf.cells = make_cell_grid(frame.data(), fw, h, k_cell_texels, k_cell_margin);
-    tf.shown_x0 = fw;
-    tf.shown_y0 = h;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < fw; ++x)
-        if (frame[(static_cast<std::size_t>(y) * fw + x) * 4 + 3] != 0) {
-          tf.shown_x0 = std::min(tf.shown_x0, x);
-          tf.shown_y0 = std::min(tf.shown_y0, y);
-          tf.shown_x1 = std::max(tf.shown_x1, x + 1);
-          tf.shown_y1 = std::max(tf.shown_y1, y + 1);
-        }
-    cell_rects(tf.cells, tf.rects);
-    bleed_alpha(frame, fw, h);
-    tf.id = make_texture(frame.data(), fw, h, GL_RGBA);
-    frames_.push_back(std::move(tf));
+  const int w = partial_.w, frames = partial_.frames;
+  partial_.fw = (w % frames == 0) ? w / frames : std::min(w, spr.width);
+  partial_.made.reserve(static_cast<std::size_t>(frames));
+}
+
+void texture_cache::make_frame() {
+  const int w = partial_.w, h = partial_.h, fw = partial_.fw;
+  const int f = static_cast<int>(partial_.made.size());
+  std::vector<unsigned char>& frame = partial_.texels;
+  frame.resize(static_cast<std::size_t>(fw) * h * 4);
+  const int x0 = std::min(f * fw, std::max(0, w - fw));
+  for (int y = 0; y < h; ++y)
+    std::copy_n(partial_.data + (static_cast<std::size_t>(y) * w + x0) * 4,
+                static_cast<std::size_t>(fw) * 4, frame.begin() + std::size_t(y) * fw * 4);
+  texture_frame tf;
+  for (std::size_t i = 3; i < frame.size(); i += 4) tf.min_alpha = std::min(tf.min_alpha, frame[i]);
+  tf.cells = make_cell_grid(frame.data(), fw, h, k_cell_texels, k_cell_margin);
+  tf.shown_x0 = fw;
+  tf.shown_y0 = h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < fw; ++x)
+      if (frame[(static_cast<std::size_t>(y) * fw + x) * 4 + 3] != 0) {
+        tf.shown_x0 = std::min(tf.shown_x0, x);
+        tf.shown_y0 = std::min(tf.shown_y0, y);
+        tf.shown_x1 = std::max(tf.shown_x1, x + 1);
+        tf.shown_y1 = std::max(tf.shown_y1, y + 1);
+      }
+  cell_rects(tf.cells, tf.rects);
+  bleed_alpha(frame, fw, h);
+  tf.id = make_texture(frame.data(), fw, h, GL_RGBA);
+  partial_.made.push_back(std::move(tf));
+}
+
+void texture_cache::close_load() {
+  const sprite_info* spr = partial_.sprite;
+  slot& s = find_slot(spr);
+  if (s.sprite == nullptr) ++used_slots_;
+  s.sprite = spr;
+  s.first = static_cast<std::uint32_t>(frames_.size());
+  s.count = static_cast<std::uint32_t>(partial_.made.size());
+  s.generation = generation_;
+  s.missing = partial_.missing;
+  for (texture_frame& f : partial_.made) frames_.push_back(std::move(f));
+  if (partial_.data != nullptr) stbi_image_free(partial_.data);
+  partial_.data = nullptr;
+  partial_.sprite = nullptr;
+  partial_.made.clear();
+}
+
+void texture_cache::load_sprite(const sprite_info& spr) {
+  if (partial_.sprite != &spr) {
+    if (partial_.sprite != nullptr) load_sprite(*partial_.sprite);
+    open_load(spr);
   }
-  stbi_image_free(data);
+  while (partial_.made.size() < static_cast<std::size_t>(partial_.frames)) make_frame();
+  close_load();
 }
 
 const texture_frame& texture_cache::frame_info(const sprite_info& spr, long frame) {
   slot& s = find_slot(&spr);
   if (s.sprite == nullptr || (s.missing && s.generation != generation_)) {
     if (s.sprite == nullptr) lazy_loads_ += prepared_;
-    load_sprite(spr, s);
+    load_sprite(spr);
+    return frame_info(spr, frame);
   }
   const long n = static_cast<long>(s.count);
   long f = frame % n;
@@ -186,10 +220,19 @@ const texture_frame& texture_cache::frame_info(const sprite_info& spr, long fram
   return frames_[s.first + static_cast<std::size_t>(f)];
 }
 
-bool texture_cache::prepare(const sprite_info& spr) {
-  slot& s = find_slot(&spr);
-  if (s.sprite != nullptr) return false;
-  load_sprite(spr, s);
+bool texture_cache::prepare(const sprite_info& spr, int frames) {
+  if (find_slot(&spr).sprite != nullptr) return true;
+  if (partial_.sprite != &spr) {
+    if (partial_.sprite != nullptr) load_sprite(*partial_.sprite);
+    // Decoding is a piece of work of its own.
+    open_load(spr);
+    if (partial_.made.empty()) return false;
+  }
+  for (int i = 0; i < frames && partial_.made.size() < static_cast<std::size_t>(partial_.frames);
+       ++i)
+    make_frame();
+  if (partial_.made.size() < static_cast<std::size_t>(partial_.frames)) return false;
+  close_load();
   return true;
 }
 

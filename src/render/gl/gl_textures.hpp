@@ -55,9 +55,10 @@ class texture_cache {
   // arrives while the game already runs, as in the browser).
   void retry_missing() { ++generation_; }
 
-  // Loads a sprite (every frame: decoded, alpha bled, cell map made) ahead of its first draw;
-  // false when it was loaded already.
-  bool prepare(const sprite_info& spr);
+  // Loads a sprite ahead of its first draw (decoded, then each frame alpha bled, mapped and
+  // uploaded): the first call decodes, the next ones make at most `frames` of its frames; true
+  // once it is wholly loaded.
+  bool prepare(const sprite_info& spr, int frames);
   // From now on a load is a lazy one: play should never need any.
   void mark_prepared() { prepared_ = true; }
   // Sprites and fonts loaded by a draw since mark_prepared().
@@ -71,7 +72,19 @@ class texture_cache {
     std::uint32_t generation = 0;        // of the last attempt to read it
   };
   slot& find_slot(const sprite_info* spr);
-  void load_sprite(const sprite_info& spr, slot& s);
+  // A sprite whose frames are being made, a few at a time when loaded ahead.
+  struct partial_load {
+    const sprite_info* sprite = nullptr;
+    unsigned char* data = nullptr;  // the decoded file
+    int w = 0, h = 0, fw = 0, frames = 0;
+    bool missing = false;  // its file could not be read: every frame is white
+    std::vector<texture_frame> made;
+    std::vector<unsigned char> texels;  // of the frame being made
+  };
+  void load_sprite(const sprite_info& spr);  // all at once, finishing any partial load first
+  void open_load(const sprite_info& spr);
+  void make_frame();
+  void close_load();
 
   std::string content_dir_;
   debug_sink log_;
@@ -83,6 +96,7 @@ class texture_cache {
   const font_info* last_font_key_ = nullptr;
   const loaded_font* last_font_ = nullptr;
   std::unordered_map<const font_info*, std::unique_ptr<loaded_font>> fonts_;
+  partial_load partial_;
   bool prepared_ = false;
   long lazy_loads_ = 0;
 };

@@ -1,0 +1,44 @@
+#include "app/resolution_governor.hpp"
+
+#include <algorithm>
+
+namespace sc {
+
+namespace {
+constexpr long k_settle = 15;    // frames after a change before the next is considered
+constexpr long k_room = 60;      // two seconds with room to spare before going up
+constexpr double k_fits = 0.75;  // of the budget, for a frame one step up (its fill grown)
+constexpr int k_behind = 13;     // steps over the last ten frames before going down (23 fps)
+}  // namespace
+
+void resolution_governor::reset() {
+  seen_ = 0;
+  since_change_ = 0;
+  roomy_ = 0;
+}
+
+void resolution_governor::frame(int steps, double busy) {
+  steps_[seen_ % k_window] = steps;
+  recent_[seen_ % k_window] = busy;
+  ++seen_;
+  ++since_change_;
+  if (since_change_ < k_settle || seen_ < k_window) return;
+  int ran = 0;
+  for (int n : steps_) ran += n;
+  if (ran >= k_behind && step_ + 1 < k_steps.size()) {
+    ++step_;
+    since_change_ = roomy_ = 0;
+    return;
+  }
+  if (step_ == 0) return;
+  // As if all of the frame were fill, which grows with the pixels: the cautious guess.
+  const double up = k_steps[step_ - 1] / k_steps[step_];
+  const double slowest = *std::max_element(recent_.begin(), recent_.end());
+  roomy_ = slowest * up * up < k_fits * budget_ ? roomy_ + 1 : 0;
+  if (roomy_ >= k_room) {
+    --step_;
+    since_change_ = roomy_ = 0;
+  }
+}
+
+}  // namespace sc

@@ -1,0 +1,37 @@
+// Chooses the 3D world's share of the window's resolution from how the frames keep up: a step
+// lower when the game keeps falling behind (the clock runs catch-up steps: a measure that a
+// display waiting for its refresh cannot inflate), a step higher again only when a frame one
+// step up would still leave room, and never two changes close together, so a machine near the
+// edge does not flicker between two resolutions.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace sc {
+
+class resolution_governor {
+ public:
+  // Linear scales, from the window's own resolution down.
+  static constexpr std::array<double, 5> k_steps{1.0, 0.85, 0.72, 0.6, 0.5};
+
+  explicit resolution_governor(double budget) : budget_(budget) {}
+  // A presented frame: the logic steps it ran (1 when keeping up) and the seconds of work it
+  // took (its steps and its present, not the wait).
+  void frame(int steps, double busy);
+  // Forget what was measured (a new screen, a resized window): its frames were another kind.
+  void reset();
+  double scale() const { return k_steps[step_]; }
+
+ private:
+  static constexpr std::size_t k_window = 10;
+  double budget_;
+  std::size_t step_ = 0;
+  std::array<double, k_window> recent_{};
+  std::array<int, k_window> steps_{};
+  std::size_t seen_ = 0;
+  long since_change_ = 0;
+  long roomy_ = 0;  // frames in a row that would fit one step up
+};
+
+}  // namespace sc
