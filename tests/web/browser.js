@@ -63,3 +63,56 @@ async function openGame(browser, url, {width = 1280, height = 800, touch = false
 }
 
 module.exports = {serve, launch, openGame, chromiumArgs};
+
+// The newest trace line (the game prints one per frame with ?trace=1), parsed; null before any.
+function lastTrace(page) {
+  for (let i = page.lines.length - 1; i >= 0; --i)
+    if (page.lines[i].startsWith('{"frame"')) return JSON.parse(page.lines[i]);
+  return null;
+}
+
+// Waits until the newest frame satisfies `pred`; returns that frame.
+async function waitFrame(page, pred, what, timeout = 20000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const t = lastTrace(page);
+    if (t && pred(t)) return t;
+    if (Date.now() > end)
+      throw new Error(`timed out waiting for ${what}; last frame ${t ? t.frame + ' on ' + t.screen : 'none'}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+function entity(frame, kind) {
+  return frame.entities.find((e) => e.kind === kind);
+}
+
+// A point of the game's 1280x800 screen in page pixels of a width x height viewport.
+function toPage(x, y, width, height) {
+  const s = Math.min(width / 1280, height / 800);
+  return {x: (width - 1280 * s) / 2 + x * s, y: (height - 800 * s) / 2 + y * s};
+}
+
+// Touch points straight through the DevTools protocol: puppeteer's touchscreen has one finger.
+// One session per page: the browser keeps the fingers down between calls of that session.
+async function touch(page, type, points, width, height) {
+  if (!page.cdp) page.cdp = await page.target().createCDPSession();
+  await page.cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points.map((p) => {
+    const q = toPage(p.x, p.y, width, height);
+    return {x: q.x, y: q.y, id: p.id};
+  })});
+}
+
+// The colour of one page pixel of a screenshot file, as [r, g, b] (ImageMagick reads it).
+function pixel(file, x, y) {
+  const out = require('child_process').execFileSync('convert',
+    [file, '-format', `%[fx:int(255*p{${x},${y}}.r)],%[fx:int(255*p{${x},${y}}.g)],%[fx:int(255*p{${x},${y}}.b)]`, 'info:']);
+  return String(out).trim().split(',').map(Number);
+}
+
+module.exports.lastTrace = lastTrace;
+module.exports.waitFrame = waitFrame;
+module.exports.entity = entity;
+module.exports.toPage = toPage;
+module.exports.touch = touch;
+module.exports.pixel = pixel;
