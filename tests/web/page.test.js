@@ -172,3 +172,21 @@ test('a scripted run gives the native trace and nearly the native picture', asyn
   fs.rmSync(dir, {recursive: true, force: true});
   await page.context.close();
 });
+
+test('after one visit the service worker starts the game with the server stopped', async () => {
+  const own = await serve(site);
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await openGame(context, own.url + 'index.html?trace=1');
+  await waitFrame(page, (t) => t.screen === 'rm_start', 'the start screen online');
+  // Installed means every file is in the cache; claimed means this page is now served by it.
+  await page.waitForFunction('navigator.serviceWorker.controller !== null', {timeout: 30000});
+  await own.close();
+  page.lines.length = 0;
+  await page.reload();
+  const f = await waitFrame(page, (t) => t.screen === 'rm_start' && entity(t, 'button_explore'),
+                            'the start screen offline');
+  assert.ok(f.frame >= 0);
+  const failed = page.lines.filter((l) => /could not be read|cannot load/.test(l));
+  assert.deepStrictEqual(failed, [], 'every file came from the cache');
+  await context.close();
+});
