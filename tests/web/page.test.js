@@ -47,6 +47,11 @@ test('the page loads and shows the start screen with its four buttons', async ()
   await page.screenshot({path: file});
   const [r, , b] = pixel(file, 500, 230);
   assert.ok(b > 80 && b > r + 30, `EXPLORE is drawn: rgb ${r} .. ${b}`);
+  // F11 is the page's: it asks the browser for fullscreen, and again for the way back.
+  await page.keyboard.press('F11');
+  await page.waitForFunction('document.fullscreenElement !== null', {timeout: 5000});
+  await page.keyboard.press('F11');
+  await page.waitForFunction('document.fullscreenElement === null', {timeout: 5000});
   await page.context.close();
 });
 
@@ -105,6 +110,20 @@ test('a reload keeps a changed setting', async () => {
   await page.reload();
   const f = await waitFrame(page, (t) => t.screen === 'rm_start', 'the start screen after the reload');
   assert.strictEqual(f.globals.starfield, 0, 'the choice survived the reload');
+  await page.context.close();
+});
+
+test('hiding the page pauses the game, and in the solar system that saves', async () => {
+  const page = await freshPage('trace=1&input=examples/explore.txt');
+  await waitFrame(page, (t) => t.screen === 'rm_solar_system', 'the solar system');
+  await page.waitForFunction('Module.scSaves >= 1', {timeout: 10000});
+  const before = await page.evaluate(() => Module.scSaves);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+    Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForFunction((n) => Module.scSaves > n, {timeout: 10000}, before);
   await page.context.close();
 });
 
