@@ -12,19 +12,20 @@ const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applica
   '.data': 'application/octet-stream', '.txt': 'text/plain'};
 
 // Serves `root` (and `extra` folders by URL prefix) on 127.0.0.1; resolves to {url, close}.
-function serve(root, extra = {}) {
+// `delays` holds milliseconds to hold back the answer for some paths (a slow network).
+function serve(root, extra = {}, delays = {}) {
   const sockets = new Set();
   const server = http.createServer((req, res) => {
     const url = decodeURIComponent(req.url.split('?')[0]);
     let file = path.join(root, url === '/' ? 'index.html' : url);
     for (const [prefix, dir] of Object.entries(extra))
       if (url.startsWith(prefix)) file = path.join(dir, url.slice(prefix.length));
-    fs.readFile(file, (err, data) => {
+    fs.readFile(file, (err, data) => setTimeout(() => {
       if (err) { res.writeHead(404); res.end(); return; }
       res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-cache'});
       res.end(data);
-    });
+    }, delays[url] || 0));
   });
   server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({

@@ -168,8 +168,15 @@ test('a scripted run gives the native trace and nearly the native picture', asyn
     '--screenshot', path.join(dir, 'native.png')], {stdio: 'ignore'});
   const native = fs.readFileSync(path.join(dir, 'trace.jsonl'), 'utf8').trim().split('\n').map(JSON.parse);
 
-  const page = await freshPage(`trace=1&seed=3&frames=${frames}&input=${script}`);
+  // The planet maps arrive late, after the solar system is first drawn (EXPLORE is released at
+  // frame 12): the picture at the end still has them.
+  const slow = await serve(site, {'/examples/': examples}, {'/content-rest.data': 2000});
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await openGame(context, `${slow.url}index.html?nosw&trace=1&seed=3&frames=${frames}&input=${script}`);
+  page.context = context;
   await page.waitForFunction('Module.scFinished', {timeout: 60000});
+  assert.ok(page.lines.some((l) => /tex_earth.png could not be read/.test(l)),
+            'the Earth was drawn before its map arrived');
   const web = page.lines.filter((l) => l.startsWith('{"frame"')).map(JSON.parse);
   assert.strictEqual(web.length, native.length);
   for (let i = 0; i < web.length; ++i) compareFrames(web[i], native[i], `frame ${i}`);
@@ -190,6 +197,7 @@ test('a scripted run gives the native trace and nearly the native picture', asyn
   assert.ok(diff < 0.03, `browser and native pictures differ by RMSE ${diff}`);
   fs.rmSync(dir, {recursive: true, force: true});
   await page.context.close();
+  await slow.close();
 });
 
 test('after one visit the service worker starts the game with the server stopped', async () => {
