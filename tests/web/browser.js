@@ -23,7 +23,7 @@ function serve(root, extra = {}, delays = {}) {
     fs.readFile(file, (err, data) => setTimeout(() => {
       if (err) { res.writeHead(404); res.end(); return; }
       res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache'});
+        'Content-Length': data.length, 'Cache-Control': 'no-cache'});
       res.end(data);
     }, delays[url] || 0));
   });

@@ -9,7 +9,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {execFileSync} = require('child_process');
-const {serve, launch, openGame, waitFrame, entity, toPage, touch, pixel} = require('./browser.js');
+const {serve, launch, openGame, lastTrace, waitFrame, entity, toPage, touch, pixel} = require('./browser.js');
 
 const root = path.resolve(__dirname, '../..');
 const site = process.env.SC_WEB_SITE || path.join(root, 'build/web/site');
@@ -130,8 +130,15 @@ test('hiding the page pauses the game, and in the solar system that saves', asyn
 test('two fingers at once: the joystick turns the ship while the time button speeds up time', async () => {
   const page = await freshPage('trace=1&input=examples/explore.txt', phone);
   const start = await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 75, 'solar system');
+  // Each finger's step in a frame of its own, as a hand does it: down, slide, then the second.
+  const frames = async (n) => {
+    const f = lastTrace(page).frame;
+    await waitFrame(page, (t) => t.frame >= f + n, `${n} frames`);
+  };
   await touch(page, 'touchStart', [{x: 175, y: 625, id: 1}], phone.width, phone.height);
+  await frames(2);
   await touch(page, 'touchMove', [{x: 240, y: 625, id: 1}], phone.width, phone.height);
+  await frames(2);
   await touch(page, 'touchStart', [{x: 240, y: 625, id: 1}, {x: 1195, y: 58, id: 2}], phone.width, phone.height);
   const later = await waitFrame(page, (t) => t.frame > start.frame + 45, '45 frames with two fingers');
   await touch(page, 'touchEnd', [], phone.width, phone.height);
