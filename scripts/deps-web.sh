@@ -20,6 +20,14 @@ if [ -f "$prefix/.built" ]; then
   echo "$prefix"
   exit 0
 fi
+# Two builds at once (parallel CI jobs) would write the same prefix: the second waits, then
+# finds the first one's result.
+exec 9>"$prefix.lock"
+flock 9
+if [ -f "$prefix/.built" ]; then
+  echo "$prefix"
+  exit 0
+fi
 
 rm -rf "$prefix"
 work="$(mktemp -d "$cache/.web-build.XXXXXX")"

@@ -29,13 +29,53 @@ function loadScript(src) {
   });
 }
 
-// The packages report "Downloading data... (done/total)"; the bar shows the share downloaded.
+// The bar shows the share of the bytes downloaded of what the start screen needs: the game's
+// wasm (fetched here, to count it) and the first content package, which reports
+// "Downloading data... (done/total)".
+var progress = { wasm: [0, 0], data: [0, 0] };
+function showProgress() {
+  var done = progress.wasm[0] + progress.data[0], total = progress.wasm[1] + progress.data[1];
+  if (total > 0) fill.style.width = Math.min(100, 100 * done / total).toFixed(1) + '%';
+}
+
+function fetchCounted(url, into) {
+  return fetch(url).then(function (r) {
+    if (!r.ok) throw new Error(url + ': ' + r.status);
+    into[1] = +r.headers.get('Content-Length') || 0;
+    if (!r.body || !into[1]) {
+      return r.arrayBuffer().then(function (b) {
+        into[0] = into[1] = b.byteLength;  // size unknown until here (a compressing server)
+        showProgress();
+        return b;
+      });
+    }
+    var reader = r.body.getReader(), parts = [];
+    function pump() {
+      return reader.read().then(function (c) {
+        if (c.done) return new Blob(parts).arrayBuffer();
+        parts.push(c.value);
+        into[0] += c.value.length;
+        showProgress();
+        return pump();
+      });
+    }
+    return pump();
+  });
+}
+
 var Module = {
   canvas: document.getElementById('canvas'),
   scFinished: false,
   setStatus: function (text) {
     var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-    if (m && +m[2] > 0) fill.style.width = (100 * m[1] / m[2]).toFixed(1) + '%';
+    if (m && +m[2] > 0) { progress.data = [+m[1], +m[2]]; showProgress(); }
+  },
+  instantiateWasm: function (imports, ready) {
+    fetchCounted('solar-cockpit.wasm', progress.wasm)
+      .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+      .then(function (r) { ready(r.instance, r.module); })
+      .catch(function (e) { showMessage('Solar Cockpit could not start (' + e.message + '). Reload to try again.'); });
+    return {};
   },
   onRuntimeInitialized: function () {
     loading.style.display = 'none';

@@ -10,6 +10,7 @@
   var input = params.get('input');
   if (input) args.push('--input', '/input/script.txt');
   Module['arguments'] = args;
+  if (params.has('unpaced')) Module['scUnpaced'] = true;
 
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {

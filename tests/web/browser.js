@@ -12,19 +12,20 @@ const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applica
   '.data': 'application/octet-stream', '.txt': 'text/plain'};
 
 // Serves `root` (and `extra` folders by URL prefix) on 127.0.0.1; resolves to {url, close}.
-function serve(root, extra = {}) {
+// `delays` holds milliseconds to hold back the answer for some paths (a slow network).
+function serve(root, extra = {}, delays = {}) {
   const sockets = new Set();
   const server = http.createServer((req, res) => {
     const url = decodeURIComponent(req.url.split('?')[0]);
     let file = path.join(root, url === '/' ? 'index.html' : url);
     for (const [prefix, dir] of Object.entries(extra))
       if (url.startsWith(prefix)) file = path.join(dir, url.slice(prefix.length));
-    fs.readFile(file, (err, data) => {
+    fs.readFile(file, (err, data) => setTimeout(() => {
       if (err) { res.writeHead(404); res.end(); return; }
       res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache'});
+        'Content-Length': data.length, 'Cache-Control': 'no-cache'});
       res.end(data);
-    });
+    }, delays[url] || 0));
   });
   server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
@@ -63,3 +64,56 @@ async function openGame(browser, url, {width = 1280, height = 800, touch = false
 }
 
 module.exports = {serve, launch, openGame, chromiumArgs};
+
+// The newest trace line (the game prints one per frame with ?trace=1), parsed; null before any.
+function lastTrace(page) {
+  for (let i = page.lines.length - 1; i >= 0; --i)
+    if (page.lines[i].startsWith('{"frame"')) return JSON.parse(page.lines[i]);
+  return null;
+}
+
+// Waits until the newest frame satisfies `pred`; returns that frame.
+async function waitFrame(page, pred, what, timeout = 20000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const t = lastTrace(page);
+    if (t && pred(t)) return t;
+    if (Date.now() > end)
+      throw new Error(`timed out waiting for ${what}; last frame ${t ? t.frame + ' on ' + t.screen : 'none'}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+function entity(frame, kind) {
+  return frame.entities.find((e) => e.kind === kind);
+}
+
+// A point of the game's 1280x800 screen in page pixels of a width x height viewport.
+function toPage(x, y, width, height) {
+  const s = Math.min(width / 1280, height / 800);
+  return {x: (width - 1280 * s) / 2 + x * s, y: (height - 800 * s) / 2 + y * s};
+}
+
+// Touch points straight through the DevTools protocol: puppeteer's touchscreen has one finger.
+// One session per page: the browser keeps the fingers down between calls of that session.
+async function touch(page, type, points, width, height) {
+  if (!page.cdp) page.cdp = await page.target().createCDPSession();
+  await page.cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points.map((p) => {
+    const q = toPage(p.x, p.y, width, height);
+    return {x: q.x, y: q.y, id: p.id};
+  })});
+}
+
+// The colour of one page pixel of a screenshot file, as [r, g, b] (ImageMagick reads it).
+function pixel(file, x, y) {
+  const out = require('child_process').execFileSync('convert',
+    [file, '-format', `%[fx:int(255*p{${x},${y}}.r)],%[fx:int(255*p{${x},${y}}.g)],%[fx:int(255*p{${x},${y}}.b)]`, 'info:']);
+  return String(out).trim().split(',').map(Number);
+}
+
+module.exports.lastTrace = lastTrace;
+module.exports.waitFrame = waitFrame;
+module.exports.entity = entity;
+module.exports.toPage = toPage;
+module.exports.touch = touch;
+module.exports.pixel = pixel;

@@ -17,6 +17,7 @@
 #include "app/trace_writer.hpp"
 #include "app/window.hpp"
 #include "platform/web/web_platform.hpp"
+#include "render/gl/gl_api.hpp"
 
 namespace sc {
 
@@ -37,7 +38,9 @@ class web_game {
           sy = p.y;
         }),
         pads_(os_, os_.join(os_.settings_dir(), "gamecontrollerdb.txt")),
-        clock_(session_.w.fps(), 4) {
+        clock_(session_.w.fps(), 4),
+        // Benchmarks ask for one step per animation frame, to time frames as fast as they go.
+        unpaced_(EM_ASM_INT({ return Module.scUnpaced ? 1 : 0; }) != 0) {
     session_.start();
   }
 
@@ -50,9 +53,21 @@ class web_game {
       window_->gl().retry_missing_textures();
     }
     pump_events();
-    const int n = clock_.advance(emscripten_get_now() / 1000.0);
+    const int n = unpaced_ ? 1 : clock_.advance(emscripten_get_now() / 1000.0);
     for (int i = 0; i < n && !finished_; ++i) step();
-    if (n > 0) window_->present();
+    if (n > 0) {
+      window_->present();
+      // Reading a pixel waits until the frame is drawn, so a benchmark times the drawing too
+      // and not only its submission.
+      if (unpaced_) {
+        unsigned char px[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+      }
+      if (!presented_) {
+        presented_ = true;
+        EM_ASM({ Module.scFirstFrame = performance.now(); });
+      }
+    }
   }
 
   // The page went to the background or is being left: the game sees the app paused, and one
@@ -93,6 +108,8 @@ class web_game {
   }
 
   void step() {
+    if (unpaced_)
+      EM_ASM({ (Module.scStepTimes = Module.scStepTimes || []).push(performance.now()); });
     session_.input.begin_frame();
     input_.apply_frame(session_.input);
     pad_map_.apply(pads_.frame(), input_.taken_devices(), session_.input);
@@ -114,9 +131,7 @@ class web_game {
     window_->present();
     std::fflush(stdout);
     // The last frame stays on the canvas; tests wait for this flag before reading it.
-    EM_ASM({
-      Module.scFinished = true;
-    });
+    EM_ASM({ Module.scFinished = true; });
   }
 
   cli_options opts_;
@@ -132,6 +147,8 @@ class web_game {
   std::size_t next_ = 0;
   bool hidden_ = false;
   bool maps_arrived_ = false;
+  bool unpaced_;
+  bool presented_ = false;
   bool finished_ = false;
 };
 

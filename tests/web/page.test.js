@@ -1,0 +1,226 @@
+// The browser build as players meet it, in Debian's chromium (headless, SwiftShader's WebGL2):
+// start screen, touch, the autopilot, a fact, saved settings, two fingers, and the same game as
+// the native build frame for frame. Run by scripts/ci-web.sh:
+//   SC_WEB_SITE=build/web/site SC_NATIVE_GAME=build/default/src/app/solar-cockpit node --test
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {execFileSync} = require('child_process');
+const {serve, launch, openGame, lastTrace, waitFrame, entity, toPage, touch, pixel} = require('./browser.js');
+
+const root = path.resolve(__dirname, '../..');
+const site = process.env.SC_WEB_SITE || path.join(root, 'build/web/site');
+const nativeGame = process.env.SC_NATIVE_GAME || path.join(root, 'build/default/src/app/solar-cockpit');
+const examples = path.join(root, 'examples');
+const phone = {width: 844, height: 390, touch: true};
+
+let server, browser;
+test.before(async () => {
+  server = await serve(site, {'/examples/': examples, '/scripts/': path.join(__dirname, 'scripts')});
+  browser = await launch();
+});
+test.after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+// A fresh profile per test: its own IndexedDB, so no test sees another's settings.
+async function freshPage(query, view) {
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await openGame(context, server.url + 'index.html?nosw&' + query, view);
+  page.context = context;
+  return page;
+}
+
+test('the page loads and shows the start screen with its four buttons', async () => {
+  const page = await freshPage('trace=1');
+  const f = await waitFrame(page, (t) => t.screen === 'rm_start' && entity(t, 'button_explore'),
+                            'the start screen');
+  for (const kind of ['button_explore', 'button_starfield', 'button_cockpit', 'button_enable_ufos'])
+    assert.ok(entity(f, kind), kind + ' is on the start screen');
+  assert.strictEqual(await page.$eval('#loading', (e) => getComputedStyle(e).display), 'none');
+  // The canvas shows the game, not an empty page: EXPLORE's blue beside its caption.
+  const file = path.join(os.tmpdir(), 'sc-web-desktop.png');
+  await page.screenshot({path: file});
+  const [r, , b] = pixel(file, 500, 230);
+  assert.ok(b > 80 && b > r + 30, `EXPLORE is drawn: rgb ${r} .. ${b}`);
+  // F11 is the page's: it asks the browser for fullscreen, and again for the way back.
+  await page.keyboard.press('F11');
+  await page.waitForFunction('document.fullscreenElement !== null', {timeout: 5000});
+  await page.keyboard.press('F11');
+  await page.waitForFunction('document.fullscreenElement === null', {timeout: 5000});
+  await page.context.close();
+});
+
+test('a touch tap on EXPLORE enters the solar system (phone size, landscape)', async () => {
+  const page = await freshPage('trace=1', phone);
+  await waitFrame(page, (t) => t.screen === 'rm_start' && entity(t, 'button_explore'), 'start screen');
+  const p = toPage(640, 250, phone.width, phone.height);
+  await page.touchscreen.tap(p.x, p.y);
+  await waitFrame(page, (t) => t.screen === 'rm_solar_system', 'the solar system after the tap');
+  await page.screenshot({path: path.join(os.tmpdir(), 'sc-web-phone.png')});
+  await page.context.close();
+});
+
+test('holding the Earth button flies the ship toward the Earth', async () => {
+  const page = await freshPage('trace=1&input=examples/explore.txt', phone);
+  const start = await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 75,
+                                'the solar system');
+  const dist = (t) => {
+    const e = entity(t, 'earth');
+    return Math.hypot(e.x - t.globals.camx, e.y - t.globals.camy);
+  };
+  await touch(page, 'touchStart', [{x: 599, y: 752, id: 1}], phone.width, phone.height);
+  const later = await waitFrame(page, (t) => t.frame > start.frame + 60, '60 frames of autopilot');
+  await touch(page, 'touchEnd', [], phone.width, phone.height);
+  assert.ok(entity(later, 'button_earth').fields.autopilot_count > 0, 'the autopilot ran');
+  assert.ok(dist(later) < dist(start) - 5, `closer to the Earth: ${dist(start)} -> ${dist(later)}`);
+  await page.context.close();
+});
+
+test('the info button fires a projectile that shows a fun fact', async () => {
+  // The script only enters the solar system and turns toward the Sun; the tap is a real touch.
+  const script = 'scripts/turn_to_sun.txt';
+  const page = await freshPage('trace=1&input=' + script, phone);
+  const ready = await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 32, 'the turn');
+  const p = toPage(1190, 695, phone.width, phone.height);
+  await page.touchscreen.tap(p.x, p.y);
+  const f = await waitFrame(page, (t) => entity(t, 'player').fields.text !== '', 'a fun fact', 20000);
+  assert.ok(f.frame > ready.frame);
+  assert.strictEqual(entity(f, 'player').fields.fun_facts_title, 'Fun Facts:');
+  assert.match(entity(f, 'player').fields.text, /Sun/);
+  await page.context.close();
+});
+
+test('a reload keeps a changed setting', async () => {
+  const page = await freshPage('trace=1');
+  await waitFrame(page, (t) => t.screen === 'rm_start' && entity(t, 'button_starfield'), 'start screen');
+  let p = toPage(640, 410, 1280, 800);
+  await page.mouse.click(p.x, p.y);
+  await waitFrame(page, (t) => t.globals.starfield === 0, 'the starfield switched off');
+  // The start screen saves nothing; EXPLORE does.
+  p = toPage(640, 250, 1280, 800);
+  await page.mouse.click(p.x, p.y);
+  await waitFrame(page, (t) => t.screen === 'rm_solar_system', 'the solar system');
+  await page.waitForFunction('Module.scSaves >= 1', {timeout: 10000});
+  page.lines.length = 0;
+  await page.reload();
+  const f = await waitFrame(page, (t) => t.screen === 'rm_start', 'the start screen after the reload');
+  assert.strictEqual(f.globals.starfield, 0, 'the choice survived the reload');
+  await page.context.close();
+});
+
+test('hiding the page pauses the game, and in the solar system that saves', async () => {
+  const page = await freshPage('trace=1&input=examples/explore.txt');
+  await waitFrame(page, (t) => t.screen === 'rm_solar_system', 'the solar system');
+  await page.waitForFunction('Module.scSaves >= 1', {timeout: 10000});
+  const before = await page.evaluate(() => Module.scSaves);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+    Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForFunction((n) => Module.scSaves > n, {timeout: 10000}, before);
+  await page.context.close();
+});
+
+test('two fingers at once: the joystick turns the ship while the time button speeds up time', async () => {
+  const page = await freshPage('trace=1&input=examples/explore.txt', phone);
+  const start = await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 75, 'solar system');
+  // Each finger's step in a frame of its own, as a hand does it: down, slide, then the second.
+  const frames = async (n) => {
+    const f = lastTrace(page).frame;
+    await waitFrame(page, (t) => t.frame >= f + n, `${n} frames`);
+  };
+  await touch(page, 'touchStart', [{x: 175, y: 625, id: 1}], phone.width, phone.height);
+  await frames(2);
+  await touch(page, 'touchMove', [{x: 240, y: 625, id: 1}], phone.width, phone.height);
+  await frames(2);
+  await touch(page, 'touchStart', [{x: 240, y: 625, id: 1}, {x: 1195, y: 58, id: 2}], phone.width, phone.height);
+  const later = await waitFrame(page, (t) => t.frame > start.frame + 45, '45 frames with two fingers');
+  await touch(page, 'touchEnd', [], phone.width, phone.height);
+  assert.ok(later.globals.time_scale > start.globals.time_scale * 1.5,
+            `time sped up: ${start.globals.time_scale} -> ${later.globals.time_scale}`);
+  const dir = (t) => entity(t, 'player').fields.direction;
+  assert.notStrictEqual(dir(later), dir(start), 'the joystick turned the ship');
+  await page.context.close();
+});
+
+// Reals may differ in their last digits between the two builds' libraries; nothing else may.
+function compareFrames(a, b, where, tolerance = 1e-9) {
+  if (typeof a === 'number' && typeof b === 'number') {
+    if (Math.abs(a - b) > tolerance * Math.max(1, Math.abs(a), Math.abs(b)))
+      throw new Error(`${where}: ${a} vs ${b}`);
+    return;
+  }
+  if (typeof a !== typeof b || Array.isArray(a) !== Array.isArray(b) || (a === null) !== (b === null))
+    throw new Error(`${where}: ${JSON.stringify(a)} vs ${JSON.stringify(b)}`);
+  if (typeof a !== 'object' || a === null) {
+    if (a !== b) throw new Error(`${where}: ${JSON.stringify(a)} vs ${JSON.stringify(b)}`);
+    return;
+  }
+  const keys = new Set([...Object.keys(a), ...Object.keys(b)]);
+  for (const k of keys) compareFrames(a[k], b[k], `${where}/${k}`, tolerance);
+}
+
+test('a scripted run gives the native trace and nearly the native picture', async () => {
+  const script = 'examples/autopilot_earth.txt';
+  const frames = 120;
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'sc-native-'));
+  execFileSync(nativeGame, ['--headless', '--frames', String(frames), '--seed', '3', '--input',
+    path.join(root, script), '--trace', path.join(dir, 'trace.jsonl'), '--data-dir', dir,
+    '--screenshot', path.join(dir, 'native.png')], {stdio: 'ignore'});
+  const native = fs.readFileSync(path.join(dir, 'trace.jsonl'), 'utf8').trim().split('\n').map(JSON.parse);
+
+  // The planet maps arrive late, after the solar system is first drawn (EXPLORE is released at
+  // frame 12): the picture at the end still has them.
+  const slow = await serve(site, {'/examples/': examples}, {'/content-rest.data': 2000});
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await openGame(context, `${slow.url}index.html?nosw&trace=1&seed=3&frames=${frames}&input=${script}`);
+  page.context = context;
+  await page.waitForFunction('Module.scFinished', {timeout: 60000});
+  assert.ok(page.lines.some((l) => /tex_earth.png could not be read/.test(l)),
+            'the Earth was drawn before its map arrived');
+  const web = page.lines.filter((l) => l.startsWith('{"frame"')).map(JSON.parse);
+  assert.strictEqual(web.length, native.length);
+  for (let i = 0; i < web.length; ++i) compareFrames(web[i], native[i], `frame ${i}`);
+
+  const shot = path.join(dir, 'web.png');
+  await page.screenshot({path: shot});
+  // Root-mean-square difference over the picture, 0 (same) to 1; compare exits 1 when the
+  // pictures differ at all, and 2 when it cannot compare them.
+  let diff = 0;
+  try {
+    execFileSync('compare', ['-metric', 'RMSE', shot, path.join(dir, 'native.png'), 'null:'],
+                 {stdio: ['ignore', 'ignore', 'pipe']});
+  } catch (e) {
+    const m = e.status === 1 && /\(([\d.e-]+)\)/.exec(String(e.stderr));
+    assert.ok(m, 'compare failed: ' + e.stderr);
+    diff = Number(m[1]);
+  }
+  assert.ok(diff < 0.03, `browser and native pictures differ by RMSE ${diff}`);
+  fs.rmSync(dir, {recursive: true, force: true});
+  await page.context.close();
+  await slow.close();
+});
+
+test('after one visit the service worker starts the game with the server stopped', async () => {
+  const own = await serve(site);
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await openGame(context, own.url + 'index.html?trace=1');
+  await waitFrame(page, (t) => t.screen === 'rm_start', 'the start screen online');
+  // Installed means every file is in the cache; claimed means this page is now served by it.
+  await page.waitForFunction('navigator.serviceWorker.controller !== null', {timeout: 30000});
+  await own.close();
+  page.lines.length = 0;
+  await page.reload();
+  const f = await waitFrame(page, (t) => t.screen === 'rm_start' && entity(t, 'button_explore'),
+                            'the start screen offline');
+  assert.ok(f.frame >= 0);
+  const failed = page.lines.filter((l) => /could not be read|cannot load/.test(l));
+  assert.deepStrictEqual(failed, [], 'every file came from the cache');
+  await context.close();
+});
