@@ -41,5 +41,27 @@ function(sc_windows_programs)
     target_link_libraries(${t} PRIVATE SDL2::SDL2main)
   endforeach()
   set_target_properties(solar-cockpit PROPERTIES WIN32_EXECUTABLE ON)
+
+  # The icon is made of the same drawn sizes the Linux desktop gets.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(SC_ICO ${CMAKE_BINARY_DIR}/solar-cockpit.ico)
+  set(pngs)
+  foreach(size 16 24 32 48 64 128 256)
+    list(APPEND pngs ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${SC_APP_ID}.png)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${SC_ICO}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/packaging/windows/make_ico.py ${SC_ICO} ${pngs}
+    DEPENDS icons ${PROJECT_SOURCE_DIR}/packaging/windows/make_ico.py
+    COMMENT "Packing the Windows icon"
+    VERBATIM)
+  add_custom_target(windows_icon DEPENDS ${SC_ICO})
+  add_dependencies(solar-cockpit windows_icon)
+  set(SC_MANIFEST ${PROJECT_SOURCE_DIR}/packaging/windows/solar-cockpit.manifest)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/solar-cockpit.rc.in
+                 ${CMAKE_BINARY_DIR}/solar-cockpit.rc @ONLY)
+  target_sources(solar-cockpit PRIVATE ${CMAKE_BINARY_DIR}/solar-cockpit.rc)
+  set_source_files_properties(${CMAKE_BINARY_DIR}/solar-cockpit.rc PROPERTIES
+                              OBJECT_DEPENDS "${SC_ICO};${SC_MANIFEST}")
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL sc_windows_programs)

@@ -17,7 +17,7 @@ ft_src="${srcs[1]}"
 gtest_src=/usr/src/googletest
 gtest_version="$(dpkg-query -W -f='${Version}' googletest)"
 glad_version="$(dpkg-query -W -f='${Version}' python3-glad)"
-cc_version="$(x86_64-w64-mingw32-gcc-posix -dumpfullversion)-$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix 2>/dev/null || true)"
+cc_version="$(x86_64-w64-mingw32-gcc-posix -dumpfullversion)-$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix)"
 key="$(printf '%s\n' "$(basename "$sdl_src")" "$(basename "$ft_src")" "gtest-$gtest_version" \
   "glad-$glad_version" "gcc-$cc_version" "$(sha256sum "$0" "$root/cmake/toolchain-mingw-w64.cmake" | cut -c1-64)" |
   sha256sum | cut -c1-12)"
