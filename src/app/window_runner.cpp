@@ -16,6 +16,7 @@
 #include "app/window.hpp"
 #include "app/window_prefs.hpp"
 #include "platform/sdl/sdl_platform.hpp"
+#include "ui/home.hpp"
 
 namespace sc {
 
@@ -106,6 +107,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
     const bool going = !window->fullscreen();
     if (going) SDL_GetWindowSize(window->sdl(), &now.width, &now.height);
     if (window->set_fullscreen(going)) now.fullscreen = going;
+    window->sync_size();
   };
   auto screenshot = [&] {
     const std::string path = take_screenshot(
@@ -137,12 +139,15 @@ int run_windowed(const cli_options& o, const input_script* script) {
       const desktop_key dk = desktop_key_action(ev);
       if (dk.action == desktop_key::toggle_fullscreen) toggle_fullscreen();
       if (dk.action == desktop_key::screenshot) screenshot();
+      if (dk.action == desktop_key::quit) running = false;
+      if (dk.action == desktop_key::home) activate_home(s.w);
       if (dk.swallow) continue;
       int ww = 0, wh = 0;
       SDL_GetWindowSize(window->sdl(), &ww, &wh);
       input.handle(ev, ww, wh);
     }
     if (!running) break;
+    window->sync_size();
     const int n = clock.advance(seconds_now());
     for (int i = 0; i < n && running; ++i) {
       s.input.begin_frame();
