@@ -16,10 +16,10 @@ shot() {  # NAME SEED FRAMES [SCRIPT]
     --screenshot "$out/$1.png"
 }
 shot start 1 5
-shot solar-system 1 60 explore.txt
-shot starfield-off 1 60 starfield_off.txt
-shot fact-panel 1 100 fact_panel.txt
+shot solar-system 2 60 explore.txt
+shot starfield-off 2 60 starfield_off.txt
+shot fact-panel 2 100 fact_panel.txt
 shot autopilot-earth 1 160 autopilot_earth.txt
 shot saturn 9 300 autopilot_saturn.txt
-shot ufo 2 221 ufo_close.txt
+shot ufo 22 540 ufo_close.txt
 echo "screenshots written to $out"

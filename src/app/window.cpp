@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <vector>
 
+#if defined(__linux__)
+#include <SDL_syswm.h>
+#endif
+
 #if defined(_WIN32)
 #include <glad/gl.h>
 #elif !defined(__EMSCRIPTEN__)
@@ -30,6 +34,44 @@
 #include <stb/stb_image_write.h>
 
 namespace sc {
+
+namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(__linux__)
+// On an X server without a window manager nobody carries out SDL's change of mode: SDL
+// reports the fullscreen size while the window keeps its old one (or the other way round on
+// the way back). Doing what a window manager would, the window takes the geometry SDL
+// believes it has. Xlib is already loaded by SDL; it is looked up, not linked.
+void x11_apply_geometry(SDL_Window* w) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(w, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  static void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (xlib == nullptr) return;
+  using get_attributes_fn = int (*)(Display*, Window, XWindowAttributes*);
+  using move_resize_fn = int (*)(Display*, Window, int, int, unsigned, unsigned);
+  using flush_fn = int (*)(Display*);
+  const auto get_attributes =
+      reinterpret_cast<get_attributes_fn>(dlsym(xlib, "XGetWindowAttributes"));
+  const auto move_resize = reinterpret_cast<move_resize_fn>(dlsym(xlib, "XMoveResizeWindow"));
+  const auto flush = reinterpret_cast<flush_fn>(dlsym(xlib, "XFlush"));
+  if (get_attributes == nullptr || move_resize == nullptr || flush == nullptr) return;
+  Display* d = info.info.x11.display;
+  const Window xw = info.info.x11.window;
+  XWindowAttributes a{};
+  if (get_attributes(d, xw, &a) == 0) return;
+  int sw = 0, sh = 0, sx = 0, sy = 0;
+  SDL_GetWindowSize(w, &sw, &sh);
+  SDL_GetWindowPosition(w, &sx, &sy);
+  if (sw <= 0 || sh <= 0 || (a.width == sw && a.height == sh)) return;
+  move_resize(d, xw, sx, sy, static_cast<unsigned>(sw), static_cast<unsigned>(sh));
+  flush(d);
+}
+#else
+void x11_apply_geometry(SDL_Window*) {}
+#endif
+
+}  // namespace
 
 void tune_allocator() {
 #if defined(__GLIBC__)
@@ -284,6 +326,8 @@ void game_window::handle_resize() {
   if (!headless_) SDL_GL_GetDrawableSize(window_, &pw, &ph);
   // A minimised window reports next to nothing; the frame keeps its size until it is back.
   if ((pw < 16 || ph < 16) && gfx_->target().width() > 1) return;
+  fitted_w_ = pw;
+  fitted_h_ = ph;
   frame_px_ = fit_letterbox(pw, ph);
   // Whole pixels, so the frame is copied to the window one to one.
   frame_px_.x = std::floor(frame_px_.x);
@@ -295,6 +339,13 @@ void game_window::handle_resize() {
   constexpr double k_max_frame_pixels = 4096.0 * 2560.0;
   frame_size f = cap_frame(frame_px_.w, frame_px_.h, max_frame_side_, k_max_frame_pixels);
   while (!gfx_->resize(f.w, f.h) && f.w > gl::k_screen_w / 4) f = cap_frame(f.w / 2.0, f.h / 2.0, 0, 0);
+}
+
+void game_window::sync_size() {
+  if (headless_) return;
+  int pw = 0, ph = 0;
+  SDL_GL_GetDrawableSize(window_, &pw, &ph);
+  if (pw != fitted_w_ || ph != fitted_h_) handle_resize();
 }
 
 void game_window::present() {
@@ -350,7 +401,9 @@ glm::dvec2 game_window::to_screen(double wx, double wy) const {
 
 bool game_window::set_fullscreen(bool on) {
   if (headless_ || window_ == nullptr) return false;
-  return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+  x11_apply_geometry(window_);
+  return true;
 }
 
 bool game_window::fullscreen() const {

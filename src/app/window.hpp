@@ -51,6 +51,9 @@ class game_window {
   glm::dvec2 to_screen(double wx, double wy) const;
   // Call on SDL_WINDOWEVENT_SIZE_CHANGED (and display changes): refits the frame.
   void handle_resize();
+  // Refits the frame when the drawable's size differs from the one it was fitted to. Without
+  // a window manager a change of size or mode may come with no event at all.
+  void sync_size();
   // Desktop fullscreen on or off; false when the system refuses (the window stays as it was).
   bool set_fullscreen(bool on);
   bool fullscreen() const;
@@ -74,8 +77,9 @@ class game_window {
   bool owns_video_ = false;
   std::unique_ptr<gl_renderer> gfx_;
   std::shared_ptr<gl::debug_sink> sink_;
-  letterbox frame_px_;  // where the frame lands in the drawable, in pixels
-  int max_frame_side_ = 0;  // the largest frame side the driver holds (0 before GL is up)
+  letterbox frame_px_;                 // where the frame lands in the drawable, in pixels
+  int max_frame_side_ = 0;             // the largest frame side the driver holds (0 before GL is up)
+  int fitted_w_ = -1, fitted_h_ = -1;  // the drawable size frame_px_ was fitted to
 };
 
 // Keeps glibc from returning freed memory to the system and from mapping large blocks one by

@@ -27,6 +27,7 @@
 #include "game/save_occasions.hpp"
 #include "platform/file_io.hpp"
 #include "platform/sdl/sdl_platform.hpp"
+#include "ui/home.hpp"
 
 namespace sc {
 
@@ -138,6 +139,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
     const bool going = !window->fullscreen();
     if (going) SDL_GetWindowSize(window->sdl(), &now.width, &now.height);
     if (window->set_fullscreen(going)) now.fullscreen = going;
+    window->sync_size();
   };
   auto screenshot = [&] {
     std::string why;
@@ -185,6 +187,8 @@ int run_windowed(const cli_options& o, const input_script* script) {
       const desktop_key dk = desktop_key_action(ev);
       if (dk.action == desktop_key::toggle_fullscreen) toggle_fullscreen();
       if (dk.action == desktop_key::screenshot) screenshot();
+      if (dk.action == desktop_key::quit) running = false;
+      if (dk.action == desktop_key::home) activate_home(s.w);
       if (dk.swallow) continue;
       int ww = 0, wh = 0;
       SDL_GetWindowSize(window->sdl(), &ww, &wh);
@@ -192,6 +196,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
     }
     if (stop_requested()) running = false;
     if (!running) break;
+    window->sync_size();
     const double work_start = seconds_now();
     log.mark(frame_log::events, work_start);
     int n = clock.advance(seconds_now());

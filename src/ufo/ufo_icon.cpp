@@ -62,9 +62,9 @@ void ufo_icon::gui(renderer& r) {
     // The GUI layer is stretched over the screen; the hit area is in the screen's own units.
     const screen_def& scr = world().screen();
     const render_state& s = r.state();
-    const space_map m = map_to_space(s.gui_width > 0 ? s.gui_width : scr.width,
-                                     s.gui_height > 0 ? s.gui_height : scr.height, scr.width,
-                                     scr.height);
+    const space_map m =
+        map_to_space(s.gui_width > 0 ? s.gui_width : scr.width,
+                     s.gui_height > 0 ? s.gui_height : scr.height, scr.width, scr.height);
     r.image(*sprite_index, 0, m.x(x), m.y(y), image_xscale * m.sx, image_yscale * m.sy, 0,
             colours::white, 1);
     if (gs.ufo_count > 0) {

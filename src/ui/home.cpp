@@ -26,6 +26,13 @@ void home::release_action() {
   move_to_start(world());
 }
 
+bool activate_home(world& w) {
+  home* h = w.find<home>();
+  if (h == nullptr) return false;
+  h->activate();
+  return true;
+}
+
 void home::draw(renderer& r) {
   constexpr double k_space_w = 1280, k_space_h = 752;
   r.set_projection_ortho(0, 0, k_space_w, k_space_h, 0);

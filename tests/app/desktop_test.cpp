@@ -88,6 +88,12 @@ TEST(desktop_keys, fullscreen_and_screenshot_keys) {
       {key_event(SDL_KEYUP, SDLK_F12), desktop_key::screenshot, true, "F12 release"},
       {key_event(SDL_KEYUP, SDLK_PRINTSCREEN), desktop_key::screenshot, true, "PrintScreen"},
       {key_event(SDL_KEYDOWN, SDLK_z), desktop_key::none, false, "Z"},
+      {key_event(SDL_KEYDOWN, SDLK_q, KMOD_LCTRL), desktop_key::quit, true, "Ctrl+Q"},
+      {key_event(SDL_KEYDOWN, SDLK_q, KMOD_RCTRL, 1), desktop_key::none, true, "Ctrl+Q repeat"},
+      {key_event(SDL_KEYUP, SDLK_q, KMOD_LCTRL), desktop_key::none, true, "Ctrl+Q release"},
+      {key_event(SDL_KEYDOWN, SDLK_q), desktop_key::none, false, "Q is the game's tour"},
+      {key_event(SDL_KEYDOWN, SDLK_ESCAPE), desktop_key::home, true, "Escape"},
+      {key_event(SDL_KEYDOWN, SDLK_ESCAPE, 0, 1), desktop_key::none, true, "Escape repeat"},
   };
   for (const row& r : rows) {
     const desktop_key k = desktop_key_action(r.ev);

@@ -202,6 +202,21 @@ TEST(home, release_puts_the_scale_back_saves_and_goes_to_the_start_screen) {
   EXPECT_TRUE(u.settings_written());
 }
 
+// The desktop's Escape: the home button's action where there is one, nothing elsewhere.
+TEST(home, escape_acts_as_the_home_button_on_the_solar_system_only) {
+  tw::ui_world u;
+  u.t.frames(1);
+  EXPECT_FALSE(activate_home(u.t.w)) << "the start screen has no home button";
+  u.t.frames(1);
+  EXPECT_EQ(u.t.w.screen().name, k_rm_start);
+  EXPECT_FALSE(u.settings_written());
+  u.enter_solar_system();
+  EXPECT_TRUE(activate_home(u.t.w));
+  EXPECT_TRUE(u.settings_written());
+  u.t.frames(1);
+  EXPECT_EQ(u.t.w.screen().name, k_rm_start);
+}
+
 TEST(home, a_second_finger_alone_animates_it_but_stays_on_the_screen) {
   ui_world u;
   u.enter_solar_system();
