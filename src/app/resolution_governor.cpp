@@ -25,9 +25,10 @@ void resolution_governor::frame(int steps, double busy) {
   if (since_change_ < k_settle || seen_ < k_window) return;
   int ran = 0;
   for (int n : steps_) ran += n;
+  // After a change only frames drawn at the new resolution count.
   if (ran >= k_behind && step_ + 1 < k_steps.size()) {
     ++step_;
-    since_change_ = roomy_ = 0;
+    reset();
     return;
   }
   if (step_ == 0) return;
@@ -37,7 +38,7 @@ void resolution_governor::frame(int steps, double busy) {
   roomy_ = slowest * up * up < k_fits * budget_ ? roomy_ + 1 : 0;
   if (roomy_ >= k_room) {
     --step_;
-    since_change_ = roomy_ = 0;
+    reset();
   }
 }
 

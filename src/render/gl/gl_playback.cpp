@@ -98,7 +98,7 @@ void gl_renderer::play_frame() {
     const long i = order_[static_cast<std::size_t>(at)];
     if (fates_[static_cast<std::size_t>(i)] == fate::dropped) continue;
     const gl::draw_command& c = commands_[static_cast<std::size_t>(i)];
-    if (world_scaled_ && i >= world_end_) {
+    if (world_scaled_ && (i >= world_end_ || (first_gui_ >= 0 && i >= first_gui_))) {
       // The overlays go at the frame's resolution, over the world scaled up; the stencil
       // there is empty, so nothing more is masked.
       leave_world_target();
@@ -136,6 +136,7 @@ void gl_renderer::play_frame() {
   shells_.clear();
   hideables_.clear();
   occluder_ = {};
+  first_gui_ = -1;
   ++frame_serial_;
 }
 

@@ -254,6 +254,7 @@ gl::draw_command& gl_renderer::record(const draw_setup& d, gl::draw_command::op 
                                       GLuint vao, GLint first, GLsizei count) {
   const render_state& s = state_;
   const bool world = pass() == render_pass::world;
+  if (!world && first_gui_ < 0) first_gui_ = static_cast<long>(commands_.size());
   gl::draw_command c;
   const space& sp = current_space(d.three_d, c.space);
   // Overlays drawn with the depth test on must lie above everything of the 3D pass.

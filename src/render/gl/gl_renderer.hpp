@@ -218,6 +218,7 @@ class gl_renderer : public renderer {
   gl::frame_target world_target_;  // the world's smaller frame, while scaled
   double world_scale_ = 1;
   bool world_scaled_ = false;  // the frame being drawn began in world_target_
+  long first_gui_ = -1;        // the frame's first command of the GUI pass
   std::unique_ptr<gl::texture_cache> textures_;
   std::unique_ptr<gl::mesh_cache> meshes_;
   std::unique_ptr<gl::stream_buffer> stream_;
