@@ -3,6 +3,15 @@
 # the header-only libraries come from the build machine's Debian packages through folders that
 # hold nothing else, because the machine's /usr/include would pull glibc's headers into wasm.
 set(SC_WEB_PREFIX "" CACHE PATH "Prefix with SDL2 and FreeType built for emscripten (scripts/deps-web.sh)")
+if(SC_WEB_PREFIX STREQUAL "")
+  # Not given: the script builds the libraries (once) or names the prefix it built before.
+  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/deps-web.sh OUTPUT_VARIABLE out
+                  RESULT_VARIABLE rc OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX REPLACE ".*\n" "" out "${out}")
+  if(rc EQUAL 0)
+    set(SC_WEB_PREFIX "${out}" CACHE PATH "" FORCE)
+  endif()
+endif()
 if(NOT EXISTS "${SC_WEB_PREFIX}/.built")
   message(FATAL_ERROR "SC_WEB_PREFIX='${SC_WEB_PREFIX}' holds no finished build: run scripts/deps-web.sh")
 endif()

@@ -102,6 +102,14 @@ document.getElementById('fullscreen').addEventListener('click', toggleFullscreen
 window.addEventListener('keydown', function (e) {
   if (e.key === 'F11') { e.preventDefault(); toggleFullscreen(); }
 }, true);
+// Browsers hold sound back until the player touches the page; the game's sound starts later,
+// inside a frame, so each touch or key lets a held-back sound device start.
+['touchend', 'mousedown', 'keydown'].forEach(function (type) {
+  document.addEventListener(type, function () {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === 'suspended') audio.resume();
+  }, true);
+});
 document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 document.addEventListener('gesturestart', function (e) { e.preventDefault(); });
 document.addEventListener('dblclick', function (e) { e.preventDefault(); }, { passive: false });

@@ -6,7 +6,7 @@
   var args = [];
   if (params.has('seed')) args.push('--seed', params.get('seed'));
   if (params.has('frames')) args.push('--frames', params.get('frames'));
-  if (params.has('trace')) args.push('--trace', 'console');
+  if (params.has('trace') && params.get('trace') !== '0') args.push('--trace', 'console');
   var input = params.get('input');
   if (input) args.push('--input', '/input/script.txt');
   Module['arguments'] = args;

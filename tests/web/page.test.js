@@ -65,6 +65,17 @@ test('a touch tap on EXPLORE enters the solar system (phone size, landscape)', a
   await page.context.close();
 });
 
+test('ENABLE UFOs enables the hunt at once: the browser has no video service', async () => {
+  const page = await freshPage('trace=1', phone);
+  const f = await waitFrame(page, (t) => t.screen === 'rm_start' && entity(t, 'button_enable_ufos'),
+                            'start screen');
+  assert.strictEqual(f.globals.enable_ufos, 0);
+  const p = toPage(640, 630, phone.width, phone.height);
+  await page.touchscreen.tap(p.x, p.y);
+  await waitFrame(page, (t) => t.globals.enable_ufos === 1, 'the hunt enabled');
+  await page.context.close();
+});
+
 test('holding the Earth button flies the ship toward the Earth', async () => {
   const page = await freshPage('trace=1&input=examples/explore.txt', phone);
   const start = await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 75,
