@@ -5,6 +5,7 @@
 #include "engine/world.hpp"
 #include "game/flow/startup.hpp"
 #include "game/game_state.hpp"
+#include "guide/guide_entities.hpp"
 #include "ship/cockpit_overlay.hpp"
 #include "ship/player.hpp"
 #include "ship/time/time_parent.hpp"
@@ -39,7 +40,8 @@ screen_def start_screen() {
               at<button_explore>(640, 250, 1, 0),
               at<button_starfield>(640, 410, 1, 0),
               at<button_enable_ufos>(640, 630, 1, 0),
-          }};
+          },
+          &add_guide_entities};
 }
 
 // Layout for thumbs on a phone: the joystick owns the lower left (every touch with x < 400 and
@@ -86,6 +88,7 @@ screen_def solar_system_screen() {
   e.push_back(at<button_saturn>(x += 72, 752, 1, -100));
   e.push_back(at<button_uranus>(x += 72, 752, 1, -100));
   e.push_back(at<button_neptune>(x += 72, 752, 1, -100));
+  s.on_enter = &add_guide_entities;
   return s;
 }
 
