@@ -14,9 +14,10 @@ namespace sc {
 namespace {
 
 constexpr double k_ring_width = 64;
-constexpr double k_name_room = 54;      // inside the ring
+constexpr double k_ring_alpha = 0.6;
+constexpr double k_name_room = 68;      // one column of the row, less a gap
 constexpr double k_glyph_width = 14.4;  // Courier at 24 px advances 0.6 em
-constexpr double k_name_scale = 0.75;
+constexpr double k_name_scale = 0.7;
 
 void overlay_space(renderer& r) {
   r.set_projection_ortho(0, 0, 1280, 800, 0);
@@ -40,17 +41,19 @@ void body_button::on_pointer_pressed() {
   if (visible) button_parent::on_pointer_pressed();
 }
 
+// A ball shaded like the joystick knob, in the body's colour, inside the autopilot ring, with
+// the name over it: the dwarf planets look alike, so the name is what tells them apart.
 void body_button::draw(renderer& r) {
   if (!visible) return;
   overlay_space(r);
-  const double w = k_ring_width * image_xscale;
-  guide_panel(r, x - w * 0.36, y - w * 0.36, x + w * 0.36, y + w * 0.36, 0.55);
-  r.image(assets::spr_round_button, 0, x, y, image_xscale, image_yscale, 0, tint, 1);
-  const double fit =
-      k_name_room /
-      (k_glyph_width * static_cast<double>(std::max<std::size_t>(planet_name.size(), 1)));
-  const double scale = std::min(k_name_scale, fit) * image_xscale;
-  guide_text(r, x, y, planet_name, scale, halign::center, valign::middle, tint);
+  r.image(assets::spr_joystick_knob, 0, x, y, image_xscale, image_yscale, 0, tint, 1);
+  r.image(assets::spr_round_button, 0, x, y, image_xscale, image_yscale, 0, colours::white,
+          k_ring_alpha);
+  const double len = static_cast<double>(std::max<std::size_t>(planet_name.size(), 1));
+  const double scale = std::min(k_name_scale, k_name_room / (k_glyph_width * len));
+  const double w = k_glyph_width * scale * len, top = y - k_ring_width / 2 * image_yscale;
+  guide_panel(r, x - w / 2 - 3, top - 20, x + w / 2 + 3, top - 2, 0.7);
+  guide_text(r, x, top - 11, planet_name, scale, halign::center, valign::middle, tint);
   r.set_lighting(true);
 }
 
@@ -91,7 +94,7 @@ void button_more_bodies::on_pointer_pressed() {
 
 void button_more_bodies::draw(renderer& r) {
   overlay_space(r);
-  guide_panel(r, x - 23, y - 23, x + 23, y + 23, 0.55);
+  guide_panel(r, x - 19, y - 19, x + 19, y + 19, 0.6);
   r.image(assets::spr_round_button, 0, x, y, image_xscale, image_yscale, 0, k_guide_rim, 1);
   guide_text(r, x, y - 2, open > 0.5 ? "-" : "+", 1.6, halign::center, valign::middle,
              k_guide_text);

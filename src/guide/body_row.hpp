@@ -8,9 +8,9 @@
 
 namespace sc {
 
-// Centres in the 1280x800 overlay space: the row sits just above the planet row, over the
-// same columns, clear of the joystick corner and the shoot buttons.
-inline constexpr double k_body_row_x0 = 455, k_body_row_step = 72, k_body_row_y = 664;
+// Centres in the 1280x800 overlay space: the row sits above the dashboard, over the planet
+// row's columns, clear of the joystick corner and the shoot buttons.
+inline constexpr double k_body_row_x0 = 455, k_body_row_step = 72, k_body_row_y = 590;
 inline constexpr double k_more_x = k_body_row_x0 + 8 * k_body_row_step, k_more_y = 752;
 
 class body_button : public button_parent {

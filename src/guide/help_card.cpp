@@ -19,22 +19,20 @@ constexpr double k_row_height = 44;
 constexpr double k_text_scale = 0.8;
 
 // Solar system: between the joystick corner (x < 400), the shoot buttons (x > 1150), the time
-// and home buttons (y < 110) and the autopilot rows (y > 630). Start screen: right of its
+// and home buttons (y < 110) and the row of more bodies (y > 534). Start screen: right of its
 // buttons, which span x 420..860.
-constexpr help_layout k_solar{560, 50, 420, 115, 1010, 625};
+constexpr help_layout k_solar{560, 50, 420, 112, 1010, 532};
 constexpr help_layout k_start{1220, 60, 880, 110, 1265, 760};
 
 constexpr const char* k_solar_text =
     "TOUCH / MOUSE\n"
     " drag lower left: fly\n"
     " hold a planet: autopilot\n"
-    " + at the row's end: more bodies\n"
+    " +: more bodies   i: fun fact\n"
     " hold >> or <<: time\n"
-    " i: a fun fact   house: home\n"
     "KEYBOARD\n"
     " arrows: fly   Z: fun fact\n"
-    " L / J: time   0: halt   1: normal\n"
-    " Backspace: home\n"
+    " L / J: time  0: halt  1: normal\n"
     "GAMEPAD\n"
     " left stick: fly   A: fun fact\n"
     " shoulders: time   Start: home";
@@ -50,9 +48,11 @@ constexpr const char* k_start_text =
     "KEYBOARD\n"
     " arrows: fly  Z: fact\n"
     " L / J: time  0: halt\n"
+    " 1: normal  Backspace: home\n"
     "GAMEPAD\n"
     " left stick: fly\n"
-    " A: fact  shoulders: time";
+    " A: fact  shoulders: time\n"
+    " Start: home";
 
 bool on_solar(const world& w) {
   return w.screen().name == k_rm_solar_system;
@@ -84,7 +84,7 @@ void button_help::on_pointer_pressed() {
 void button_help::gui(renderer& r) {
   const gui_space g = gui_space_of(r, world());
   const double gx = g.x(x), gy = g.y(y);
-  const double half = 23 * image_xscale;
+  const double half = 19 * image_xscale;
   guide_panel(r, gx - half, gy - half * g.sy, gx + half, gy + half * g.sy, 0.6);
   r.image(assets::spr_round_button, 0, gx, gy, image_xscale, image_yscale * g.sy, 0, k_guide_rim,
           1);
