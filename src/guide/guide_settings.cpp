@@ -34,7 +34,9 @@ void load_guide_settings(world& w) {
     return;
   }
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  const value_map m = value_map::from_text(text);
+  // A NUL would end the parse early and pass a damaged file off as a good one.
+  const value_map m =
+      text.find('\0') == std::string::npos ? value_map::from_text(text) : value_map{};
   if (m.empty()) {
     w.os().debug_line("guide: keeping the defaults, cannot read " + path);
     return;
