@@ -94,10 +94,11 @@ void button_more_bodies::on_pointer_pressed() {
 
 void button_more_bodies::draw(renderer& r) {
   overlay_space(r);
-  guide_panel(r, x - 19, y - 19, x + 19, y + 19, 0.6);
+  const double half = 19 * image_xscale;
+  guide_panel(r, x - half, y - half, x + half, y + half, 0.6);
   r.image(assets::spr_round_button, 0, x, y, image_xscale, image_yscale, 0, k_guide_rim, 1);
-  guide_text(r, x, y - 2, open > 0.5 ? "-" : "+", 1.6, halign::center, valign::middle,
-             k_guide_text);
+  guide_text(r, x, y - 2, open > 0.5 ? "-" : "+", 1.6 * image_xscale, halign::center,
+             valign::middle, k_guide_text);
   r.set_lighting(true);
 }
 
@@ -117,7 +118,7 @@ void add_body_row(world& w) {
   w.create<button_haumea>(x += k_body_row_step, k_body_row_y, p);
   w.create<button_ceres>(x += k_body_row_step, k_body_row_y, p);
   w.create<button_halley>(x += k_body_row_step, k_body_row_y, p);
-  w.create<button_more_bodies>(k_more_x, k_more_y, p);
+  w.create<button_more_bodies>(k_more_x, k_more_y, placement{k_more_scale, k_more_scale, -100});
 }
 
 }  // namespace sc

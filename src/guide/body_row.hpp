@@ -11,7 +11,8 @@ namespace sc {
 // Centres in the 1280x800 overlay space: the row sits above the dashboard, over the planet
 // row's columns, clear of the joystick corner and the shoot buttons.
 inline constexpr double k_body_row_x0 = 455, k_body_row_step = 72, k_body_row_y = 590;
-inline constexpr double k_more_x = k_body_row_x0 + 8 * k_body_row_step, k_more_y = 752;
+// The "+" fits between Neptune grown (to x 1023) and the info button grown (from x 1080).
+inline constexpr double k_more_x = 1051, k_more_y = 752, k_more_scale = 0.75;
 
 class body_button : public button_parent {
   SC_KIND(body_button, button_parent)

@@ -18,11 +18,11 @@ constexpr double k_margin = 20;
 constexpr double k_row_height = 44;
 constexpr double k_text_scale = 0.8;
 
-// Solar system: between the joystick corner (x < 400), the shoot buttons (x > 1150), the time
-// and home buttons (y < 110) and the row of more bodies (y > 534). Start screen: right of its
-// buttons, which span x 420..860.
-constexpr help_layout k_solar{560, 50, 420, 112, 1010, 532};
-constexpr help_layout k_start{1220, 60, 880, 110, 1265, 760};
+// Solar system: between the joystick corner (x < 400), the time buttons grown (x > 979), the
+// home button (y < 110) and the row of more bodies (y > 534). Start screen: right of its
+// buttons, which reach x 904 while grown.
+constexpr help_layout k_solar{540, 50, 420, 112, 975, 532};
+constexpr help_layout k_start{1220, 60, 910, 110, 1265, 760};
 
 constexpr const char* k_solar_text =
     "TOUCH / MOUSE\n"
