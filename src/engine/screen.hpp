@@ -29,6 +29,9 @@ struct screen_def {
   int height = 800;
   int fps = 30;
   std::vector<screen_entry> entries;
+  // Runs after the entries are made and before any screen-start handler, for entities that a
+  // player's own choices decide on.
+  void (*on_enter)(world&) = nullptr;
 };
 
 }  // namespace sc

@@ -130,6 +130,7 @@ void world::enter_screen(const std::string& name) {
   }
   current_ = next;
   for (const auto& entry : current_->entries) entry.make(*this, entry.x, entry.y, entry.place);
+  if (current_->on_enter != nullptr) current_->on_enter(*this);
   const std::size_t n = entities_.size();
   for (std::size_t i = 0; i < n; ++i)
     if (entities_[i]->alive_) entities_[i]->on_screen_start();

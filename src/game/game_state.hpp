@@ -3,6 +3,7 @@
 
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
+#include "game/guide_options.hpp"
 
 namespace sc {
 
@@ -17,6 +18,8 @@ struct game_state {
   double enable_ufos = 0;
   double ufo_count = 0;
   double health = 100;
+  // The player's helper choices; kept out of traces, which show only the fields above.
+  guide_options guide;
 
   // Every field by its name, for traces.
   void describe(field_sink& out) const;

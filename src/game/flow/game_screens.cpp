@@ -5,6 +5,7 @@
 #include "engine/world.hpp"
 #include "game/flow/startup.hpp"
 #include "game/game_state.hpp"
+#include "guide/guide_entities.hpp"
 #include "ship/cockpit_overlay.hpp"
 #include "ship/player.hpp"
 #include "ship/time/time_parent.hpp"
@@ -29,7 +30,7 @@ screen_def first_screen() {
 
 // The cockpit preview is drawn by its button's GUI handler, so that button draws first (the
 // highest depth) and the other buttons stay on top of the preview.
-screen_def start_screen() {
+screen_def start_screen(bool helpers) {
   return {k_rm_start,
           k_screen_width,
           k_screen_height,
@@ -39,13 +40,14 @@ screen_def start_screen() {
               at<button_explore>(640, 250, 1, 0),
               at<button_starfield>(640, 410, 1, 0),
               at<button_enable_ufos>(640, 630, 1, 0),
-          }};
+          },
+          helpers ? &add_guide_entities : nullptr};
 }
 
 // Layout for thumbs on a phone: the joystick owns the lower left (every touch with x < 400 and
 // y > 200 moves it), time buttons sit top right, shoot buttons down the right edge, the
 // autopilot row along the bottom between them, home at the top centre.
-screen_def solar_system_screen() {
+screen_def solar_system_screen(bool helpers) {
   screen_def s{k_rm_solar_system, k_screen_width, k_screen_height, k_frame_rate, {}};
   auto& e = s.entries;
   // The ship first: its creation sets the time scale and the 3D state the rest relies on.
@@ -85,16 +87,17 @@ screen_def solar_system_screen() {
   e.push_back(at<button_saturn>(x += 72, 752, 1, -100));
   e.push_back(at<button_uranus>(x += 72, 752, 1, -100));
   e.push_back(at<button_neptune>(x += 72, 752, 1, -100));
+  if (helpers) s.on_enter = &add_guide_entities;
   return s;
 }
 
 }  // namespace
 
-void add_game_screens(world& w) {
+void add_game_screens(world& w, bool with_helpers) {
   player::set_spawn_check(&ufo_spawn_check);
   w.add_screen(first_screen());
-  w.add_screen(start_screen());
-  w.add_screen(solar_system_screen());
+  w.add_screen(start_screen(with_helpers));
+  w.add_screen(solar_system_screen(with_helpers));
 }
 
 }  // namespace sc

@@ -3,6 +3,7 @@
 #include "ads/ad_events.hpp"
 #include "game/game_state.hpp"
 #include "game/settings.hpp"
+#include "guide/guide_settings.hpp"
 #include "platform/platform.hpp"
 
 namespace sc {
@@ -14,6 +15,7 @@ void startup::on_create() {
   gs.cockpit = 0;
   gs.ufo_count = 0;
   load_settings(world());
+  load_guide_settings(world());
   if (world().os().os() == os_branch::windows) {
     world().destroy(*this);
     return;

@@ -1,0 +1,108 @@
+#include "guide/first_steps.hpp"
+
+#include <cmath>
+
+#include "combat/bullet_parent.hpp"
+#include "engine/input.hpp"
+#include "engine/world.hpp"
+#include "game/game_state.hpp"
+#include "game/player_base.hpp"
+#include "guide/gui_space.hpp"
+#include "guide/guide_draw.hpp"
+#include "guide/guide_settings.hpp"
+#include "render/renderer.hpp"
+#include "ui/button_parent.hpp"
+
+namespace sc {
+
+namespace {
+
+// A ship this fast has been flown, by joystick or keys.
+constexpr double k_flying_speed = 0.5;
+constexpr double k_text_scale = 0.9;
+
+struct hint_text {
+  const char* pointer;
+  const char* keys;
+  double x, y;  // anchor in pointer space: the text's middle, above or beside its control
+  halign align;
+};
+
+// Each sits over the 3D view beside the control it names, never on a control.
+constexpr hint_text k_hints[k_hint_count] = {
+    {"Drag here to fly", "Arrow keys fly the ship", 200, 520, halign::center},
+    {"Hold a planet to fly there", "Hold a planet with the mouse to fly there", 707, 700,
+     halign::center},
+    {"Tap the i to learn a fact >", "Press Z to learn a fact >", 1140, 695, halign::right},
+};
+
+constexpr key k_used_keys[] = {key::up, key::down, key::left, key::right, key::z, key::l, key::j};
+
+}  // namespace
+
+bool first_steps::done(int n) const {
+  class world& w = world();
+  if (n == 0) {
+    const player_base* ship = w.find<player_base>();
+    return ship != nullptr && std::abs(ship->speed) > k_flying_speed;
+  }
+  if (n == 1) {
+    bool held = false;
+    w.each<button_parent>([&](button_parent& b) { held = held || b.pressed > 0.5; });
+    return held;
+  }
+  return w.count<bullet_info>() > 0;
+}
+
+void first_steps::step() {
+  class world& w = world();
+  for (key k : k_used_keys)
+    if (w.input().pressed(k)) keyboard = 1;
+  for (int d = 0; d < k_pointer_devices; ++d)
+    if (w.input().device(d).pressed) keyboard = 0;
+  if (hint >= k_hint_count) return;
+  hint_time += 1;
+  const int n = static_cast<int>(hint);
+  if (done(n) || hint_time >= k_hint_frames) {
+    hint += 1;
+    hint_time = 0;
+    if (hint >= k_hint_count) {
+      state(w).guide.hints_seen = true;
+      save_guide_settings(w);
+    }
+  }
+}
+
+void first_steps::gui(renderer& r) {
+  if (hint >= k_hint_count) return;
+  const hint_text& h = k_hints[static_cast<int>(hint)];
+  const char* text = keyboard > 0.5 ? h.keys : h.pointer;
+  const gui_space g = gui_space_of(r, world());
+  // Fades in over the first half second so a new hint catches the eye without a jump.
+  const double alpha = std::min(1.0, hint_time / 15.0);
+  const double w = 14.4 * k_text_scale * static_cast<double>(std::char_traits<char>::length(text));
+  const double cx = h.align == halign::right ? h.x - w / 2 : h.x;
+  const double half_h = 18;
+  guide_panel(r, g.x(cx - w / 2 - 12), g.y(h.y) - half_h, g.x(cx + w / 2 + 12), g.y(h.y) + half_h,
+              0.8 * alpha);
+  guide_text(r, g.x(cx), g.y(h.y), text, k_text_scale, halign::center, valign::middle,
+             k_guide_accent, alpha);
+}
+
+void first_steps::describe(field_sink& out) const {
+  entity::describe(out);
+  out.real("hint", hint);
+  out.real("hint_time", hint_time);
+  out.real("keyboard", keyboard);
+}
+
+void restart_first_steps(world& w) {
+  if (first_steps* old = w.find<first_steps>()) w.destroy(*old);
+  w.create<first_steps>(0, 0, placement{1, 1, -100});
+}
+
+void add_first_steps(world& w) {
+  if (!state(w).guide.hints_seen) w.create<first_steps>(0, 0, placement{1, 1, -100});
+}
+
+}  // namespace sc

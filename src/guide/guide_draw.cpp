@@ -1,0 +1,42 @@
+#include "guide/guide_draw.hpp"
+
+#include "game/assets.hpp"
+#include "render/renderer.hpp"
+
+namespace sc {
+
+void guide_panel(renderer& r, double left, double top, double right, double bottom, double alpha) {
+  const render_state saved = r.state();
+  r.set_lighting(false);
+  r.set_alpha(alpha);
+  r.set_colour(colours::white);
+  r.healthbar(left, top, right, bottom, 100, k_guide_panel, k_guide_panel, k_guide_panel, true,
+              false);
+  r.set_alpha(1);
+  // A rim of four thin bars, so the card reads as a card on any background.
+  constexpr double k_rim = 3;
+  r.healthbar(left, top, right, top + k_rim, 100, k_guide_rim, k_guide_rim, k_guide_rim, true,
+              false);
+  r.healthbar(left, bottom - k_rim, right, bottom, 100, k_guide_rim, k_guide_rim, k_guide_rim, true,
+              false);
+  r.healthbar(left, top, left + k_rim, bottom, 100, k_guide_rim, k_guide_rim, k_guide_rim, true,
+              false);
+  r.healthbar(right - k_rim, top, right, bottom, 100, k_guide_rim, k_guide_rim, k_guide_rim, true,
+              false);
+  r.mutable_state() = saved;
+}
+
+void guide_text(renderer& r, double x, double y, std::string_view s, double scale, halign h,
+                valign v, rgb colour, double alpha, double wrap) {
+  const render_state saved = r.state();
+  r.set_lighting(false);
+  r.set_font(&assets::fnt_courier_24);
+  r.set_halign(h);
+  r.set_valign(v);
+  r.set_colour(colour);
+  r.set_alpha(alpha);
+  r.text(x, y, s, scale, scale, 0, -1, wrap);
+  r.mutable_state() = saved;
+}
+
+}  // namespace sc

@@ -1,0 +1,25 @@
+// Drawing helpers shared by the helper controls: plain panels and short texts in the game's
+// font, each call leaving the render state as it found it.
+#pragma once
+
+#include <string_view>
+
+#include "render/colour.hpp"
+#include "render/render_state.hpp"
+
+namespace sc {
+
+class renderer;
+
+inline constexpr rgb k_guide_panel{12, 24, 56};
+inline constexpr rgb k_guide_rim{140, 235, 255};
+inline constexpr rgb k_guide_text{255, 255, 255};
+inline constexpr rgb k_guide_accent{255, 220, 90};
+
+// A filled rectangle with a rim, in the current 2D space.
+void guide_panel(renderer& r, double left, double top, double right, double bottom, double alpha);
+// One text in fnt_courier_24 at the given scale and alignment, in the current 2D space.
+void guide_text(renderer& r, double x, double y, std::string_view s, double scale, halign h,
+                valign v, rgb colour, double alpha = 1, double wrap = -1);
+
+}  // namespace sc

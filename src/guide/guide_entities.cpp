@@ -1,0 +1,20 @@
+#include "guide/guide_entities.hpp"
+
+#include "engine/world.hpp"
+#include "game/game_state.hpp"
+#include "guide/body_row.hpp"
+#include "guide/first_steps.hpp"
+#include "guide/help_card.hpp"
+
+namespace sc {
+
+void add_guide_entities(world& w) {
+  if (!state(w).guide.on) return;
+  const help_layout l = help_layout_for(w);
+  w.create<button_help>(l.button_x, l.button_y, placement{1, 1, -100});
+  if (w.screen().name != k_rm_solar_system) return;
+  add_body_row(w);
+  add_first_steps(w);
+}
+
+}  // namespace sc

@@ -1,0 +1,145 @@
+#include "guide/help_card.hpp"
+
+#include "engine/world.hpp"
+#include "game/assets.hpp"
+#include "game/game_state.hpp"
+#include "guide/first_steps.hpp"
+#include "guide/gui_space.hpp"
+#include "guide/guide_draw.hpp"
+#include "guide/guide_settings.hpp"
+#include "render/renderer.hpp"
+
+namespace sc {
+
+namespace {
+
+constexpr double k_depth = -1e7;  // after every other GUI drawer but the UFO message box
+constexpr double k_margin = 20;
+constexpr double k_row_height = 44;
+constexpr double k_text_scale = 0.8;
+
+// Solar system: between the joystick corner (x < 400), the time buttons grown (x > 979), the
+// home button (y < 110) and the row of more bodies (y > 534). Start screen: right of its
+// buttons, which reach x 904 while grown.
+constexpr help_layout k_solar{540, 50, 420, 112, 975, 532};
+constexpr help_layout k_start{1220, 60, 910, 110, 1265, 760};
+
+constexpr const char* k_solar_text =
+    "TOUCH / MOUSE\n"
+    " drag lower left: fly\n"
+    " hold a planet: autopilot\n"
+    " +: more bodies   i: fun fact\n"
+    " hold >> or <<: time\n"
+    "KEYBOARD\n"
+    " arrows: fly   Z: fun fact\n"
+    " L / J: time  0: halt  1: normal\n"
+    "GAMEPAD\n"
+    " left stick: fly   A: fun fact\n"
+    " shoulders: time   Start: home";
+
+constexpr const char* k_start_text =
+    "EXPLORE flies you into\n"
+    "the solar system.\n"
+    "\n"
+    "TOUCH / MOUSE\n"
+    " drag lower left: fly\n"
+    " hold a planet: autopilot\n"
+    " i: a fun fact\n"
+    "KEYBOARD\n"
+    " arrows: fly  Z: fact\n"
+    " L / J: time  0: halt\n"
+    " 1: normal  Backspace: home\n"
+    "GAMEPAD\n"
+    " left stick: fly\n"
+    " A: fact  shoulders: time\n"
+    " Start: home";
+
+bool on_solar(const world& w) {
+  return w.screen().name == k_rm_solar_system;
+}
+
+}  // namespace
+
+help_layout help_layout_for(const world& w) {
+  return on_solar(w) ? k_solar : k_start;
+}
+
+void toggle_help_card(world& w) {
+  if (help_card* open = w.find<help_card>()) {
+    w.destroy(*open);
+    return;
+  }
+  w.create<help_card>(0, 0);
+}
+
+void button_help::on_create() {
+  sprite_index = &assets::spr_round_button;
+  depth = -100;
+}
+
+void button_help::on_pointer_pressed() {
+  toggle_help_card(world());
+}
+
+void button_help::gui(renderer& r) {
+  const gui_space g = gui_space_of(r, world());
+  const double gx = g.x(x), gy = g.y(y);
+  const double half = 19 * image_xscale;
+  guide_panel(r, gx - half, gy - half * g.sy, gx + half, gy + half * g.sy, 0.6);
+  r.image(assets::spr_round_button, 0, gx, gy, image_xscale, image_yscale * g.sy, 0, k_guide_rim,
+          1);
+  guide_text(r, gx, gy, "?", 1.4, halign::center, valign::middle, k_guide_accent);
+}
+
+void help_card::on_create() {
+  const help_layout l = help_layout_for(world());
+  // A box mask scaled to the card; the block image itself is never drawn.
+  mask_index = &assets::spr_block;
+  x = (l.left + l.right) / 2;
+  y = (l.top + l.bottom) / 2;
+  image_xscale = (l.right - l.left) / mask_index->width;
+  image_yscale = (l.bottom - l.top) / mask_index->height;
+  depth = k_depth;
+}
+
+entity::box help_card::again_row() const {
+  const help_layout l = help_layout_for(world());
+  return {l.left + k_margin, l.bottom - k_margin - k_row_height, l.right - k_margin,
+          l.bottom - k_margin};
+}
+
+void help_card::on_pointer_pressed() {
+  const pointer_device& p = world().input().device(0);
+  const box row = again_row();
+  if (p.x >= row.left && p.x <= row.right && p.y >= row.top && p.y <= row.bottom) {
+    again = 1;
+    state(world()).guide.hints_seen = false;
+    save_guide_settings(world());
+    world().destroy(*this);
+    if (on_solar(world())) restart_first_steps(world());
+    return;
+  }
+  world().destroy(*this);
+}
+
+void help_card::gui(renderer& r) {
+  const gui_space g = gui_space_of(r, world());
+  const help_layout l = help_layout_for(world());
+  guide_panel(r, g.x(l.left), g.y(l.top), g.x(l.right), g.y(l.bottom), 0.92);
+  const double tx = g.x(l.left + k_margin), ty = g.y(l.top + k_margin);
+  guide_text(r, tx, ty, on_solar(world()) ? k_solar_text : k_start_text, k_text_scale, halign::left,
+             valign::top, k_guide_text);
+  const box row = again_row();
+  r.mutable_state().alpha = 1;
+  guide_panel(r, g.x(row.left), g.y(row.top), g.x(row.right), g.y(row.bottom), 1);
+  guide_text(r, g.x((row.left + row.right) / 2), g.y((row.top + row.bottom) / 2),
+             "Show the first steps again", k_text_scale, halign::center, valign::middle,
+             k_guide_accent);
+}
+
+void help_card::describe(field_sink& out) const {
+  entity::describe(out);
+  out.real("again", again);
+}
+
+}  // namespace sc

@@ -1,0 +1,42 @@
+// The "?" button on both screens and the card it opens: the controls for touch, keyboard and
+// gamepad, and a row that brings the first-steps hints back. A tap anywhere else on the card,
+// or on "?" again, closes it.
+#pragma once
+
+#include "engine/entity.hpp"
+
+namespace sc {
+
+// Where the button and the card sit on a screen, in pointer space; each is clear of the
+// screen's own controls.
+struct help_layout {
+  double button_x, button_y;
+  double left, top, right, bottom;
+};
+help_layout help_layout_for(const world& w);
+
+class button_help : public entity {
+  SC_KIND(button_help, entity)
+ public:
+  void on_create() override;
+  void on_pointer_pressed() override;
+  void gui(renderer& r) override;
+};
+
+class help_card : public entity {
+  SC_KIND(help_card, entity)
+ public:
+  double again = 0;  // the hints were asked for again while the card was open
+  void on_create() override;
+  void on_pointer_pressed() override;
+  void gui(renderer& r) override;
+  void describe(field_sink& out) const override;
+
+  // The "first steps again" row, in pointer space.
+  entity::box again_row() const;
+};
+
+// Opens the card, or closes it when it is open.
+void toggle_help_card(world& w);
+
+}  // namespace sc

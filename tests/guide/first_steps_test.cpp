@@ -1,0 +1,131 @@
+// First steps and the help card: the hints come in turn on the first visit, each going when
+// done or after six seconds, worded for the input in use; later visits show none until the
+// help card asks for them again.
+#include <gtest/gtest.h>
+
+#include "guide/first_steps.hpp"
+#include "guide/help_card.hpp"
+#include "guide_session.hpp"
+
+namespace sc {
+namespace {
+
+using testing::guide_session;
+
+constexpr double k_mercury_x = 455, k_planet_row_y = 752;
+constexpr double k_info_x = 1190, k_info_y = 695;
+
+bool drawn(guide_session& g, const std::string& text) {
+  for (const draw_call& c : g.gfx.calls())
+    if (c.op == draw_op::text && c.text == text) return true;
+  return false;
+}
+
+TEST(first_steps, each_hint_goes_when_the_player_does_what_it_says) {
+  guide_session g;
+  g.explore();
+  g.frames(1);
+  EXPECT_TRUE(drawn(g, "Drag here to fly"));
+
+  // Flying by the joystick: a drag up from its rest centre.
+  g.s->input.pointer_down(0, 175, 625);
+  g.frames(2);
+  g.s->input.pointer_move(0, 175, 560);
+  g.frames(20);
+  g.s->input.pointer_up(0);
+  g.frames(1);
+  EXPECT_EQ(g.one<first_steps>().hint, 1);
+  EXPECT_TRUE(drawn(g, "Hold a planet to fly there"));
+
+  g.s->input.pointer_down(0, k_mercury_x, k_planet_row_y);
+  g.frames(3);
+  g.s->input.pointer_up(0);
+  g.frames(1);
+  EXPECT_EQ(g.one<first_steps>().hint, 2);
+  EXPECT_TRUE(drawn(g, "Tap the i to learn a fact >"));
+  EXPECT_FALSE(g.gs().guide.hints_seen);
+
+  g.tap(k_info_x, k_info_y);
+  EXPECT_EQ(g.one<first_steps>().hint, 3);
+  EXPECT_FALSE(drawn(g, "Tap the i to learn a fact >"));
+  EXPECT_TRUE(g.gs().guide.hints_seen);
+  EXPECT_NE(g.read_guide().find("\"hints_seen\":1"), std::string::npos);
+}
+
+TEST(first_steps, an_ignored_hint_goes_after_six_seconds) {
+  guide_session g;
+  g.explore();
+  for (int n = 0; n < k_hint_count; ++n) {
+    EXPECT_EQ(g.one<first_steps>().hint, n);
+    g.frames(k_hint_frames - 5);
+    EXPECT_EQ(g.one<first_steps>().hint, n) << "still shown just before six seconds";
+    g.frames(5);
+  }
+  EXPECT_EQ(g.one<first_steps>().hint, k_hint_count);
+}
+
+TEST(first_steps, keys_change_the_wording) {
+  guide_session g;
+  g.explore();
+  g.s->input.key_down(key::up);  // flies, so the first hint is done too
+  g.frames(10);
+  g.s->input.key_up(key::up);
+  g.frames(1);
+  EXPECT_EQ(g.one<first_steps>().hint, 1);
+  EXPECT_TRUE(drawn(g, "Hold a planet with the mouse to fly there"));
+  g.s->input.pointer_down(0, 175, 625);  // a pointer again: pointer words
+  g.frames(1);
+  EXPECT_TRUE(drawn(g, "Hold a planet to fly there"));
+}
+
+TEST(first_steps, later_visits_show_none_until_the_help_card_asks_again) {
+  guide_session g;
+  g.explore();
+  g.frames(k_hint_count * k_hint_frames + 1);
+  g.tap(640, 51);  // home
+  g.frames(2);
+  ASSERT_EQ(g.w().screen().name, k_rm_start);
+  g.tap(640, 250);
+  g.frames(2);
+  ASSERT_EQ(g.w().screen().name, k_rm_solar_system);
+  EXPECT_EQ(g.count<first_steps>(), 0);
+
+  // A fresh run reads the same file.
+  guide_session next(g.read_guide());
+  next.explore();
+  EXPECT_EQ(next.count<first_steps>(), 0);
+
+  const help_layout l = help_layout_for(next.w());
+  next.tap(l.button_x, l.button_y);
+  help_card& card = next.one<help_card>();
+  const entity::box row = card.again_row();
+  next.tap((row.left + row.right) / 2, (row.top + row.bottom) / 2);
+  EXPECT_EQ(next.count<help_card>(), 0);
+  ASSERT_EQ(next.count<first_steps>(), 1);
+  next.frames(1);
+  EXPECT_TRUE(drawn(next, "Drag here to fly"));
+  EXPECT_NE(next.read_guide().find("\"hints_seen\":0"), std::string::npos);
+}
+
+TEST(help_card, the_question_mark_opens_and_closes_it_on_both_screens) {
+  guide_session g;
+  g.start();
+  g.frames(2);
+  for (int visit = 0; visit < 2; ++visit) {
+    const help_layout l = help_layout_for(g.w());
+    g.tap(l.button_x, l.button_y);
+    ASSERT_EQ(g.count<help_card>(), 1) << g.w().screen().name;
+    EXPECT_TRUE(drawn(g, "Show the first steps again"));
+    g.tap(l.button_x, l.button_y);
+    EXPECT_EQ(g.count<help_card>(), 0) << "a second tap on ? closes it";
+    g.tap(l.button_x, l.button_y);
+    g.tap((l.left + l.right) / 2, l.top + 40);
+    EXPECT_EQ(g.count<help_card>(), 0) << "a tap on the card closes it";
+    EXPECT_EQ(g.count<first_steps>(), visit == 0 ? 0 : 1) << "the text part asks for nothing";
+    g.tap(640, 250);  // EXPLORE
+    g.frames(2);
+  }
+}
+
+}  // namespace
+}  // namespace sc

@@ -1,0 +1,128 @@
+// The helpers' own file: it round-trips the choices, leaves planet.txt to its four keys, and
+// any bad content keeps the defaults with one console line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "guide/guide_settings.hpp"
+#include "guide_session.hpp"
+
+namespace sc {
+namespace {
+
+using testing::guide_session;
+
+int lines_about_guide(const guide_session& g) {
+  int n = 0;
+  for (const auto& l : g.console)
+    if (l.rfind("guide:", 0) == 0) ++n;
+  return n;
+}
+
+TEST(guide_settings, choices_round_trip_through_their_own_file) {
+  for (const bool on : {false, true}) {
+    for (const bool seen : {false, true}) {
+      guide_session first;
+      first.start();
+      first.gs().guide = {on, seen};
+      save_guide_settings(first.w());
+
+      guide_session second(first.read_guide());
+      second.start();
+      EXPECT_EQ(second.gs().guide.on, on);
+      EXPECT_EQ(second.gs().guide.hints_seen, seen);
+      EXPECT_EQ(lines_about_guide(second), 0);
+    }
+  }
+}
+
+TEST(guide_settings, planet_txt_keeps_its_four_keys) {
+  guide_session g;
+  g.explore();
+  g.frames(3 * 180 + 10);        // the first steps run out and are saved as seen
+  g.tap(640, 48 * 800.0 / 752);  // home writes planet.txt
+  g.frames(3);
+  ASSERT_EQ(g.w().screen().name, k_rm_start);
+  std::string planet, why;
+  ASSERT_TRUE(g.os.read_first_line(g.os.join(g.data.path, "planet.txt")).has_value());
+  planet = *g.os.read_first_line(g.os.join(g.data.path, "planet.txt"));
+  for (const char* key : {"enable_ufos", "starfield", "cockpit", "ufo_count"})
+    EXPECT_NE(planet.find(key), std::string::npos) << key;
+  EXPECT_EQ(planet.find("hints"), std::string::npos) << planet;
+  EXPECT_EQ(planet.find("helpers"), std::string::npos) << planet;
+  EXPECT_NE(g.read_guide().find("\"hints_seen\":1"), std::string::npos) << g.read_guide();
+}
+
+TEST(guide_settings, a_missing_file_keeps_the_defaults_quietly) {
+  guide_session g;
+  g.start();
+  EXPECT_TRUE(g.gs().guide.on);
+  EXPECT_FALSE(g.gs().guide.hints_seen);
+  EXPECT_EQ(lines_about_guide(g), 0);
+}
+
+TEST(guide_settings, bad_content_keeps_the_defaults_and_says_so_once) {
+  const std::string bad[] = {
+      "",                                     // empty
+      "not a map",                            // text
+      "{\"helpers\":0",                       // cut short
+      "[0,1]",                                // not an object
+      "{\"helpers\":\"off\"}",                // no number under any key
+      std::string(5000, '{'),                 // far larger than the file can be
+      std::string("{\"helpers\":0}\0x", 15),  // a NUL byte after the map
+  };
+  for (const std::string& text : bad) {
+    guide_session g(text);
+    g.start();
+    EXPECT_TRUE(g.gs().guide.on) << text.substr(0, 40);
+    EXPECT_FALSE(g.gs().guide.hints_seen) << text.substr(0, 40);
+    EXPECT_EQ(lines_about_guide(g), 1) << text.substr(0, 40);
+  }
+}
+
+TEST(guide_settings, a_folder_in_place_of_the_file_keeps_the_defaults) {
+  guide_session g;
+  std::filesystem::create_directory(g.guide_path());
+  g.start();
+  EXPECT_TRUE(g.gs().guide.on);
+  EXPECT_FALSE(g.gs().guide.hints_seen);
+}
+
+TEST(guide_settings, numbers_count_as_true_above_one_half_and_missing_keys_keep_defaults) {
+  struct row {
+    const char* text;
+    bool on, seen;
+  };
+  const row rows[] = {
+      {"{\"helpers\":0.4,\"hints_seen\":0.6}", false, true},
+      {"{\"helpers\":7}", true, false},
+      {"{\"hints_seen\":1}", true, true},
+      {"{\"helpers\":-3,\"other\":1}", false, false},
+  };
+  for (const row& r : rows) {
+    guide_session g(r.text);
+    g.start();
+    EXPECT_EQ(g.gs().guide.on, r.on) << r.text;
+    EXPECT_EQ(g.gs().guide.hints_seen, r.seen) << r.text;
+    EXPECT_EQ(lines_about_guide(g), 0) << r.text;
+  }
+}
+
+TEST(guide_settings, a_failed_write_says_so_once_and_the_game_goes_on) {
+  guide_session g;
+  g.start();
+  // A settings folder under a regular file cannot be written, even by root.
+  const std::string blocker = g.os.join(g.data.path, "blocker");
+  g.write_guide("");
+  std::filesystem::rename(g.guide_path(), blocker);
+  g.os.set_settings_dir(blocker + "/");
+  g.gs().guide.hints_seen = true;
+  save_guide_settings(g.w());
+  save_guide_settings(g.w());
+  EXPECT_EQ(lines_about_guide(g), 1);
+  g.frames(5);
+  EXPECT_TRUE(g.gs().guide.hints_seen);
+}
+
+}  // namespace
+}  // namespace sc
