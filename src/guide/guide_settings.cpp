@@ -53,10 +53,11 @@ void save_guide_settings(world& w) {
   m.add(k_key_hints_seen, g.hints_seen ? 1 : 0);
   const std::string path = guide_settings_path(w);
   static thread_local bool failing = false;
-  if (w.os().write_file_atomic(path, m.to_text())) {
+  std::string why;
+  if (w.os().write_file_atomic(path, m.to_text(), why)) {
     failing = false;
   } else {
-    if (!failing) w.os().debug_line("guide: could not write " + path);
+    if (!failing) w.os().debug_line("guide: could not write " + path + " (" + why + ")");
     failing = true;
   }
 }
