@@ -218,13 +218,20 @@ test('a scripted run gives the native trace and nearly the native picture', asyn
   await slow.close();
 });
 
-test('after one visit the service worker starts the game with the server stopped', async () => {
+test('the page installs as an app, and after one visit starts with the server stopped', async () => {
+  // The browser's own profile (an incognito one never installs apps); the server's port of its
+  // own keeps this origin's storage apart from the other tests'.
   const own = await serve(site);
-  const context = await browser.createIncognitoBrowserContext();
+  const context = browser.defaultBrowserContext();
   const page = await openGame(context, own.url + 'index.html?trace=1');
   await waitFrame(page, (t) => t.screen === 'rm_start', 'the start screen online');
   // Installed means every file is in the cache; claimed means this page is now served by it.
   await page.waitForFunction('navigator.serviceWorker.controller !== null', {timeout: 30000});
+  // What a phone checks before it offers "Add to Home Screen": manifest, icons, worker.
+  const cdp = await page.target().createCDPSession();
+  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepStrictEqual(installabilityErrors, [], 'the page can be installed as an app');
+  await cdp.detach();
   await own.close();
   page.lines.length = 0;
   await page.reload();
@@ -233,5 +240,5 @@ test('after one visit the service worker starts the game with the server stopped
   assert.ok(f.frame >= 0);
   const failed = page.lines.filter((l) => /could not be read|cannot load/.test(l));
   assert.deepStrictEqual(failed, [], 'every file came from the cache');
-  await context.close();
+  await page.close();
 });
