@@ -4,7 +4,7 @@
 var CACHE = 'solar-cockpit-@SC_WEB_BUILD_ID@';
 var FILES = ['./', 'index.html', 'page.js', 'manifest.webmanifest', 'solar-cockpit.js',
   'solar-cockpit.wasm', 'content-start.js', 'content-start.data', 'content-rest.js',
-  'content-rest.data', 'icons/icon-64.png', 'icons/icon-256.png', 'icons/icon-512.png'];
+  'content-rest.data', 'icons/64x64/icon.png', 'icons/192x192/icon.png', 'icons/512x512/icon.png'];
 
 self.addEventListener('install', function (e) {
   e.waitUntil(caches.open(CACHE).then(function (c) { return c.addAll(FILES); })

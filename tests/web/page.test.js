@@ -218,13 +218,39 @@ test('a scripted run gives the native trace and nearly the native picture', asyn
   await slow.close();
 });
 
-test('after one visit the service worker starts the game with the server stopped', async () => {
+test('a UFO hunt gives the native trace over 600 frames', async () => {
+  const script = 'examples/ufo_hunt.txt';
+  const frames = 600;
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'sc-native-'));
+  execFileSync(nativeGame, ['--headless', '--frames', String(frames), '--seed', '2', '--input',
+    path.join(root, script), '--trace', path.join(dir, 'trace.jsonl'), '--data-dir', dir],
+  {stdio: 'ignore'});
+  const native = fs.readFileSync(path.join(dir, 'trace.jsonl'), 'utf8').trim().split('\n').map(JSON.parse);
+  fs.rmSync(dir, {recursive: true, force: true});
+  // Unpaced: the steps are the same, they only come as fast as the page can draw them.
+  const page = await freshPage(`unpaced&trace=1&seed=2&frames=${frames}&input=${script}`);
+  await page.waitForFunction('Module.scFinished', {timeout: 180000});
+  const web = page.lines.filter((l) => l.startsWith('{"frame"')).map(JSON.parse);
+  assert.strictEqual(web.length, native.length);
+  assert.ok(native.some((f) => entity(f, 'ufo')), 'the run has UFOs in it');
+  for (let i = 0; i < web.length; ++i) compareFrames(web[i], native[i], `frame ${i}`);
+  await page.context.close();
+});
+
+test('the page installs as an app, and after one visit starts with the server stopped', async () => {
+  // The browser's own profile (an incognito one never installs apps); the server's port of its
+  // own keeps this origin's storage apart from the other tests'.
   const own = await serve(site);
-  const context = await browser.createIncognitoBrowserContext();
+  const context = browser.defaultBrowserContext();
   const page = await openGame(context, own.url + 'index.html?trace=1');
   await waitFrame(page, (t) => t.screen === 'rm_start', 'the start screen online');
   // Installed means every file is in the cache; claimed means this page is now served by it.
   await page.waitForFunction('navigator.serviceWorker.controller !== null', {timeout: 30000});
+  // What a phone checks before it offers "Add to Home Screen": manifest, icons, worker.
+  const cdp = await page.target().createCDPSession();
+  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepStrictEqual(installabilityErrors, [], 'the page can be installed as an app');
+  await cdp.detach();
   await own.close();
   page.lines.length = 0;
   await page.reload();
@@ -233,5 +259,5 @@ test('after one visit the service worker starts the game with the server stopped
   assert.ok(f.frame >= 0);
   const failed = page.lines.filter((l) => /could not be read|cannot load/.test(l));
   assert.deepStrictEqual(failed, [], 'every file came from the cache');
-  await context.close();
+  await page.close();
 });
