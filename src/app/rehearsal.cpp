@@ -1,6 +1,5 @@
 #include "app/rehearsal.hpp"
 
-#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -64,7 +63,8 @@ struct rehearsal::visit {
   visit(gl_renderer& gl, const std::string& content_dir) {
     std::error_code ec;
     dir = std::filesystem::temp_directory_path(ec) /
-          ("solar-cockpit-rehearsal-" + std::to_string(::getpid()));
+          ("solar-cockpit-rehearsal-" +
+           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(dir, ec);
     os.set_settings_dir(dir.string() + "/");
     os.set_content_dir(content_dir);

@@ -229,7 +229,9 @@ int run_windowed(const cli_options& o, const input_script* script) {
                                  : now.world_resolution > 0 ? now.world_resolution
                                                             : governor.scale());
     const bool preparing = !prep.done() && start_drawn;
-    if (preparing) prep.run(std::max(0.0, clock.wait_time(seconds_now()) - 0.004));
+    // A few milliseconds even when no time is left over, or a slow machine would still be
+    // preparing when the player leaves the start screen.
+    if (preparing) prep.run(std::max(0.006, clock.wait_time(seconds_now()) - 0.004));
     log.mark(frame_log::prepare, seconds_now());
     log.note(n, n > 0, preparing, in_visit, window->gl().lazy_loads(), window->gl().world_scale());
     const double wait = clock.wait_time(seconds_now());
