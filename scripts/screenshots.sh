@@ -8,11 +8,12 @@ out=docs/screenshots
 mkdir -p "$out"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
-shot() {  # NAME SEED FRAMES [SCRIPT]
-  rm -f "$data/planet.txt"
-  local script=()
+shot() {  # NAME SEED FRAMES [SCRIPT [WINDOW]]
+  rm -f "$data/planet.txt" "$data/guide.txt"
+  local script=() window=()
   [ -n "${4:-}" ] && script=(--input "examples/$4")
-  "$game" --headless --seed "$2" --frames "$3" "${script[@]}" --data-dir "$data" \
+  [ -n "${5:-}" ] && window=(--window "$5")
+  "$game" --headless --seed "$2" --frames "$3" "${script[@]}" "${window[@]}" --data-dir "$data" \
     --screenshot "$out/$1.png"
 }
 shot start 1 5
@@ -22,4 +23,14 @@ shot fact-panel 2 100 fact_panel.txt
 shot autopilot-earth 1 160 autopilot_earth.txt
 shot saturn 9 300 autopilot_saturn.txt
 shot ufo 22 540 ufo_close.txt
+# The helpers, at 1280x800 and in a phone-sized window.
+shot helpers-first-steps 1 50 explore.txt
+shot helpers-body-row 1 60 helpers_body_row.txt
+shot helpers-body-row-phone 1 60 helpers_body_row.txt 854x480
+shot helpers-help-card 1 50 helpers_help_card.txt
+shot helpers-help-card-phone 1 50 helpers_help_card.txt 854x480
+shot helpers-start-help 1 30 helpers_start_help.txt
+shot helpers-start-help-phone 1 30 helpers_start_help.txt 854x480
+shot helpers-halt-time 1 50 helpers_halt_time.txt
+shot helpers-sun-arrow 1 160 helpers_sun_arrow.txt
 echo "screenshots written to $out"

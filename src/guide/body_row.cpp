@@ -94,8 +94,6 @@ void button_more_bodies::on_pointer_pressed() {
 
 void button_more_bodies::draw(renderer& r) {
   overlay_space(r);
-  const double half = 19 * image_xscale;
-  guide_panel(r, x - half, y - half, x + half, y + half, 0.6);
   r.image(assets::spr_round_button, 0, x, y, image_xscale, image_yscale, 0, k_guide_rim, 1);
   guide_text(r, x, y - 2, open > 0.5 ? "-" : "+", 1.6 * image_xscale, halign::center,
              valign::middle, k_guide_text);

@@ -4,6 +4,7 @@
 
 #include "combat/bullet_parent.hpp"
 #include "engine/input.hpp"
+#include "engine/math.hpp"
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
 #include "game/player_base.hpp"
@@ -17,8 +18,9 @@ namespace sc {
 
 namespace {
 
-// A ship this fast has been flown, by joystick or keys.
+// A ship this fast, or turned this far, has been flown, by joystick or keys.
 constexpr double k_flying_speed = 0.5;
+constexpr double k_flying_turn = 10;
 constexpr double k_text_scale = 0.9;
 
 struct hint_text {
@@ -44,7 +46,10 @@ bool first_steps::done(int n) const {
   class world& w = world();
   if (n == 0) {
     const player_base* ship = w.find<player_base>();
-    return ship != nullptr && std::abs(ship->speed) > k_flying_speed;
+    return ship != nullptr &&
+           (std::abs(ship->speed) > k_flying_speed ||
+            (started > 0.5 &&
+             std::abs(angle_difference(ship->direction, start_direction)) > k_flying_turn));
   }
   if (n == 1) {
     bool held = false;
@@ -56,6 +61,10 @@ bool first_steps::done(int n) const {
 
 void first_steps::step() {
   class world& w = world();
+  if (const player_base* ship = w.find<player_base>(); ship != nullptr && started < 0.5) {
+    start_direction = ship->direction;
+    started = 1;
+  }
   for (key k : k_used_keys)
     if (w.input().pressed(k)) keyboard = 1;
   for (int d = 0; d < k_pointer_devices; ++d)
@@ -94,6 +103,8 @@ void first_steps::describe(field_sink& out) const {
   out.real("hint", hint);
   out.real("hint_time", hint_time);
   out.real("keyboard", keyboard);
+  out.real("started", started);
+  out.real("start_direction", start_direction);
 }
 
 void restart_first_steps(world& w) {

@@ -5,6 +5,8 @@
 #include "guide/body_row.hpp"
 #include "guide/first_steps.hpp"
 #include "guide/help_card.hpp"
+#include "guide/time_halt.hpp"
+#include "guide/way_arrows.hpp"
 
 namespace sc {
 
@@ -14,6 +16,8 @@ void add_guide_entities(world& w) {
   w.create<button_help>(l.button_x, l.button_y, placement{1, 1, -100});
   if (w.screen().name != k_rm_solar_system) return;
   add_body_row(w);
+  w.create<button_time_halt>(k_halt_x, k_halt_y, placement{k_halt_scale, k_halt_scale, -100});
+  w.create<way_arrows>(0, 0, placement{1, 1, -100});
   add_first_steps(w);
 }
 

@@ -84,11 +84,9 @@ void button_help::on_pointer_pressed() {
 void button_help::gui(renderer& r) {
   const gui_space g = gui_space_of(r, world());
   const double gx = g.x(x), gy = g.y(y);
-  const double half = 19 * image_xscale;
-  guide_panel(r, gx - half, gy - half * g.sy, gx + half, gy + half * g.sy, 0.6);
   r.image(assets::spr_round_button, 0, gx, gy, image_xscale, image_yscale * g.sy, 0, k_guide_rim,
           1);
-  guide_text(r, gx, gy, "?", 1.4, halign::center, valign::middle, k_guide_accent);
+  guide_text(r, gx, gy, "?", 1.7, halign::center, valign::middle, k_guide_accent);
 }
 
 void help_card::on_create() {

@@ -6,6 +6,7 @@
 #include "game/assets.hpp"
 #include "guide/body_row.hpp"
 #include "guide/help_card.hpp"
+#include "guide/time_halt.hpp"
 #include "guide_session.hpp"
 #include "ship/time/time_parent.hpp"
 #include "ufo/ufo_icon.hpp"
@@ -57,6 +58,7 @@ std::vector<std::pair<std::string, entity::box>> helpers(world& w) {
   w.each<button_more_bodies>(add);
   w.each<button_help>(add);
   w.each<help_card>(add);
+  w.each<button_time_halt>(add);
   return out;
 }
 
@@ -122,7 +124,8 @@ TEST(helper_controls, each_round_hit_box_is_the_ring_it_draws) {
   g.w().each<body_button>([&](body_button& b) { check(b, 1); });
   check(g.one<button_more_bodies>(), 1);
   check(g.one<button_help>(), 752.0 / 800);  // drawn on the 1280x752 GUI layer
-  EXPECT_EQ(checked, 10);
+  check(g.one<button_time_halt>(), 752.0 / 800);
+  EXPECT_EQ(checked, 11);
 }
 
 }  // namespace

@@ -64,6 +64,16 @@ TEST(first_steps, an_ignored_hint_goes_after_six_seconds) {
   EXPECT_EQ(g.one<first_steps>().hint, k_hint_count);
 }
 
+TEST(first_steps, turning_is_flying_too) {
+  guide_session g;
+  g.explore();
+  g.s->input.key_down(key::left);
+  g.frames(8);
+  EXPECT_EQ(g.one<first_steps>().hint, 0) << "a few degrees could be a slip";
+  g.frames(5);
+  EXPECT_EQ(g.one<first_steps>().hint, 1);
+}
+
 TEST(first_steps, keys_change_the_wording) {
   guide_session g;
   g.explore();

@@ -1,0 +1,74 @@
+#include "guide/way_arrows.hpp"
+
+#include "bodies/bodies.hpp"
+#include "engine/math.hpp"
+#include "engine/world.hpp"
+#include "game/game_state.hpp"
+#include "game/player_base.hpp"
+#include "guide/gui_space.hpp"
+#include "guide/guide_draw.hpp"
+#include "render/renderer.hpp"
+#include "ui/button_parent.hpp"
+
+namespace sc {
+
+namespace {
+
+// Inside the cockpit window, below its corner struts, clear of the joystick (y > 550) and of
+// the shoot buttons grown (x > 1094).
+constexpr double k_left_x = 60, k_right_x = 1085;
+constexpr double k_sun_y = 380, k_target_y = 420;
+constexpr double k_scale = 0.9;
+
+void arrow(renderer& r, const gui_space& g, int side, double y, const std::string& name) {
+  const std::string text = side < 0 ? "< " + name : name + " >";
+  const double w = 14.4 * k_scale * static_cast<double>(text.size());
+  const double left = side < 0 ? k_left_x : k_right_x - w;
+  guide_panel(r, g.x(left - 8), g.y(y) - 16, g.x(left + w + 8), g.y(y) + 16, 0.7);
+  guide_text(r, g.x(left), g.y(y), text, k_scale, halign::left, valign::middle, k_guide_accent);
+}
+
+}  // namespace
+
+int side_of_view(double heading, double bearing) {
+  const double d = angle_difference(bearing, heading);
+  if (d > k_view_half_width) return -1;  // counter-clockwise: to the left
+  if (d < -k_view_half_width) return 1;
+  return 0;
+}
+
+void way_arrows::end_step() {
+  class world& w = world();
+  w.each<button_parent>([&](button_parent& b) {
+    if (b.pressed > 0.5 && b.planet != nullptr) {
+      target = b.planet;
+      target_name = b.planet_name;
+    }
+  });
+  const player_base* ship = w.find<player_base>();
+  const game_state& gs = state(w);
+  sun_side = target_side = 0;
+  // The look modes turn the eye away from the ship's heading.
+  if (ship == nullptr || gs.moon_look > 0.5 || gs.earth_look > 0.5) return;
+  if (const entity* s = w.find<sun>())
+    sun_side = side_of_view(ship->direction, point_direction(ship->x, ship->y, s->x, s->y));
+  const entity* t = target != nullptr ? w.find_kind(*target) : nullptr;
+  if (t != nullptr && t->is<sun>()) return;  // one arrow for the Sun is enough
+  if (t != nullptr)
+    target_side = side_of_view(ship->direction, point_direction(ship->x, ship->y, t->x, t->y));
+}
+
+void way_arrows::gui(renderer& r) {
+  const gui_space g = gui_space_of(r, world());
+  if (sun_side != 0) arrow(r, g, static_cast<int>(sun_side), k_sun_y, "Sun");
+  if (target_side != 0) arrow(r, g, static_cast<int>(target_side), k_target_y, target_name);
+}
+
+void way_arrows::describe(field_sink& out) const {
+  entity::describe(out);
+  out.real("sun_side", sun_side);
+  out.real("target_side", target_side);
+  out.text("target_name", target_name);
+}
+
+}  // namespace sc
