@@ -37,7 +37,7 @@ for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$out/display")"
 export WINEDEBUG=-all
 wine_version="$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' '_')"
-export WINEPREFIX="${SC_WINEPREFIX:-/var/cache/solar-cockpit/wine-$wine_version}"
+export WINEPREFIX="${SC_WINEPREFIX:-${SC_CACHE:-/var/cache/solar-cockpit}/wine-$wine_version}"
 export SC_WINEPREFIX="$WINEPREFIX"
 wine_run() { "$root/scripts/wine-run.sh" "$@"; }
 # One wine server for the whole run: hundreds of short test processes would otherwise start

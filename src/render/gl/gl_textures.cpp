@@ -5,6 +5,8 @@
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+// Content paths are UTF-8; on Windows stb then opens them by their wide form.
+#define STBI_WINDOWS_UTF8
 #include <stb/stb_image.h>
 
 namespace sc::gl {
