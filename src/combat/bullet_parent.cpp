@@ -9,6 +9,8 @@
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
+#include "game/sounds.hpp"
+#include "platform/platform.hpp"
 #include "render/renderer.hpp"
 
 namespace sc {
@@ -99,6 +101,7 @@ const bullet_style& bullet_enlarge::style() const {
 
 void bullet_enlarge::hit(planet_parent& body) {
   pulse_body(body, body.size * k_pulse_factor);
+  world().os().play_sound(sounds::hit_enlarge);
 }
 
 const bullet_style& bullet_shrink::style() const {
@@ -108,8 +111,10 @@ const bullet_style& bullet_shrink::style() const {
 }
 
 void bullet_shrink::hit(planet_parent& body) {
-  if (body.size > k_shrink_floor)
+  if (body.size > k_shrink_floor) {
     pulse_body(body, std::max(k_shrink_floor, body.size / k_pulse_factor));
+    world().os().play_sound(sounds::hit_shrink);
+  }
 }
 
 const bullet_style& bullet_info::style() const {
@@ -119,6 +124,7 @@ const bullet_style& bullet_info::style() const {
 }
 
 void bullet_info::hit(planet_parent& body) {
+  world().os().play_sound(sounds::hit_info);
   fun_facts_show(world(), body.planet_name);
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
+#include "game/sounds.hpp"
+#include "platform/platform.hpp"
 #include "ship/player.hpp"
 
 namespace sc {
@@ -12,6 +14,11 @@ namespace sc {
 namespace {
 
 constexpr int k_panel_frames = 330;
+
+void announce_panel(world& w, const std::string& text) {
+  w.os().play_sound(sounds::fact_panel);
+  w.os().read_aloud(text);
+}
 
 }  // namespace
 
@@ -30,6 +37,7 @@ void fun_facts_show(world& w, std::string_view name) {
   p->alarm[0] = k_panel_frames;
   ++p->fun_facts_increment;
   p->fun_facts_title = "Fun Facts:";
+  announce_panel(w, p->text);
 }
 
 void fun_facts_show_ufo(world& w, std::string_view title) {
@@ -49,6 +57,7 @@ void fun_facts_show_ufo(world& w, std::string_view title) {
   p->text = std::move(*fact);
   p->alarm[0] = k_panel_frames;
   p->fun_facts_title = title;
+  announce_panel(w, p->text);
 }
 
 }  // namespace sc

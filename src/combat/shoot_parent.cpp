@@ -3,6 +3,8 @@
 #include "combat/bullet_parent.hpp"
 #include "engine/world.hpp"
 #include "game/assets.hpp"
+#include "game/sounds.hpp"
+#include "platform/platform.hpp"
 #include "render/renderer.hpp"
 #include "ship/player.hpp"
 
@@ -38,6 +40,7 @@ void shoot_parent::fire() {
     entity& b = bullet.make(world(), p->x, p->y, placement{});
     b.direction = p->direction;
     b.speed = k_bullet_speed;
+    world().os().play_sound(fire_sound);
   }
   feedback.grow(*this, k_grow_factor, true);
 }
@@ -68,16 +71,19 @@ void shoot_parent::describe(field_sink& out) const {
 void button_shoot_enlarge::on_create() {
   sprite_index = &assets::spr_shoot_enlarge;
   bullet = bullet_of<bullet_enlarge>();
+  fire_sound = sounds::shot_enlarge;
 }
 
 void button_shoot_shrink::on_create() {
   sprite_index = &assets::spr_shoot_shrink;
   bullet = bullet_of<bullet_shrink>();
+  fire_sound = sounds::shot_shrink;
 }
 
 void button_shoot_info::on_create() {
   sprite_index = &assets::spr_shoot_info;
   bullet = bullet_of<bullet_info>();
+  fire_sound = sounds::shot_info;
 }
 
 void button_shoot_info::on_key_pressed(key k) {

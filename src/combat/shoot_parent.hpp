@@ -2,6 +2,8 @@
 // its projectile from the ship along the ship's heading (the Z key fires the info one too).
 #pragma once
 
+#include <string_view>
+
 #include "engine/entity.hpp"
 #include "engine/screen.hpp"
 #include "ui/feedback/button_feedback.hpp"
@@ -20,6 +22,7 @@ class shoot_parent : public entity {
   SC_KIND(shoot_parent, entity)
  public:
   bullet_kind bullet;
+  std::string_view fire_sound;
   button_feedback feedback;
 
   void on_screen_start() override;

@@ -33,11 +33,11 @@ std::string temp_name(const std::string& path) {
     std::random_device rd;
     return (static_cast<unsigned long long>(rd()) << 32) ^ rd();
   }();
-  const auto now = static_cast<unsigned long long>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
-  const unsigned long long mix =
-      seed ^ (now * 0x9E3779B97F4A7C15ull) ^ (static_cast<unsigned long long>(::getpid()) << 20) ^
-      counter.fetch_add(1);
+  const auto now =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const unsigned long long mix = seed ^ (now * 0x9E3779B97F4A7C15ull) ^
+                                 (static_cast<unsigned long long>(::getpid()) << 20) ^
+                                 counter.fetch_add(1);
   char suffix[24];
   std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", mix);
   const auto slash = path.rfind('/');

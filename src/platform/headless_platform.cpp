@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/reading_name.hpp"
+
 namespace sc {
 
 void scripted_video::start(std::string_view game_id, bool test_mode) {
@@ -41,6 +43,18 @@ void headless_platform::async_message(std::string_view text) {
 
 void headless_platform::play_sound(std::string_view name) {
   if (keep_history) sounds.emplace_back(name);
+}
+
+void headless_platform::play_score(std::string_view name) {
+  if (keep_history) sounds.push_back("score " + std::string(name));
+}
+
+void headless_platform::read_aloud(std::string_view text) {
+  if (keep_history) sounds.push_back("read " + reading_file(text));
+}
+
+void headless_platform::stop_reading() {
+  if (keep_history) sounds.emplace_back("stop reading");
 }
 
 }  // namespace sc

@@ -33,13 +33,17 @@ class headless_platform : public platform {
   void modal_message(std::string_view text) override;
   void async_message(std::string_view text) override;
   void play_sound(std::string_view name) override;
+  // Recorded as "score NAME", "read readings/HASH.ogg" and "stop reading" among the sounds.
+  void play_score(std::string_view name) override;
+  void read_aloud(std::string_view text) override;
+  void stop_reading() override;
   std::string settings_dir() const override { return dir_; }
   rewarded_video& ads() override { return ads_ != nullptr ? *ads_ : video_; }
   // Replaces the scripted service (the simulated one of windowed phone runs).
   void use_ads(rewarded_video* service) { ads_ = service; }
 
   void set_os(os_branch b) { os_ = b; }
-  void set_paused(bool p) { paused_ = p; }
+  virtual void set_paused(bool p) { paused_ = p; }
   void set_settings_dir(std::string d) { dir_ = std::move(d); }
   scripted_video& video() { return video_; }
   // Where console lines go; standard output unless replaced (tests collect them).

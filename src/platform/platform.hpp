@@ -26,6 +26,11 @@ class platform {
   // A message box shown while the game runs on.
   virtual void async_message(std::string_view text) = 0;
   virtual void play_sound(std::string_view name) = 0;
+  // The looping score of a screen by asset name; an empty name stops it.
+  virtual void play_score(std::string_view name) = 0;
+  // Reads a fact or story aloud from its recording, cutting off any reading still going.
+  virtual void read_aloud(std::string_view text) = 0;
+  virtual void stop_reading() = 0;
 
   // The folder holding the settings file, with a trailing separator; empty when there is no
   // per-user folder, and then the settings live in memory only.

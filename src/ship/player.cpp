@@ -4,6 +4,7 @@
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
+#include "game/sounds.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
 #include "ship/joystick.hpp"
@@ -28,6 +29,7 @@ void player::on_create() {
   fun_facts_title = "Fun Facts:";
   text = "";
   alarm[1] = 150;
+  world().os().play_score(sounds::score_solar_system);
   time_text_.reserve(32);
 
   x = k_start_x;
@@ -77,6 +79,15 @@ void player::on_create() {
 
   g.set_blending(true);
   world().create<joystick>(0, 0);
+}
+
+// The fact panel has faded out: its reading ends with it.
+void player::on_alarm(int n) {
+  if (n == 0) world().os().stop_reading();
+}
+
+void player::on_destroy() {
+  world().os().stop_reading();
 }
 
 void player::publish_camera() {

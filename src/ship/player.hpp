@@ -42,6 +42,8 @@ class player : public player_base {
   long fun_facts_increment = 0;
 
   void on_create() override;
+  void on_destroy() override;
+  void on_alarm(int n) override;
   void step() override;
   void end_step() override;
   void on_key_held(key k) override;

@@ -5,6 +5,7 @@
 #include "game/game_state.hpp"
 #include "ship/player.hpp"
 #include "ship/ship_path.hpp"
+#include "ship/time_sound.hpp"
 
 namespace sc {
 
@@ -17,6 +18,7 @@ void player::on_key_held(key k) {
   const bool shift = world().input().held(key::shift);
   game_state& gs = state(*this);
   const double hour_per_second = 1.0 / (24.0 * world().fps());
+  const double time_before = gs.time_scale;
   switch (k) {
     case key::up:
       speed_delta = 5;
@@ -46,10 +48,12 @@ void player::on_key_held(key k) {
     default:
       break;
   }
+  announce_time_change(world(), time_before, gs.time_scale);
 }
 
 void player::on_key_pressed(key k) {
   game_state& gs = state(*this);
+  const double time_before = gs.time_scale;
   switch (k) {
     case key::m:
       gs.moon_look = 1;
@@ -80,6 +84,7 @@ void player::on_key_pressed(key k) {
     default:
       break;
   }
+  announce_time_change(world(), time_before, gs.time_scale);
 }
 
 void player::on_key_released(key k) {

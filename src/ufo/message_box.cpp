@@ -2,6 +2,7 @@
 
 #include "engine/world.hpp"
 #include "game/assets.hpp"
+#include "game/sounds.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
 
@@ -84,6 +85,7 @@ void message_box::describe(field_sink& out) const {
 
 message_box& show_message_box(world& w, std::string_view text) {
   w.os().async_message(text);
+  w.os().play_sound(sounds::briefing);
   // A second box with the same text would only need a second tap to close.
   message_box* open = nullptr;
   w.each<message_box>([&](message_box& b) {

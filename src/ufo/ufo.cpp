@@ -9,6 +9,7 @@
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
+#include "game/sounds.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
 #include "ship/player.hpp"
@@ -116,10 +117,12 @@ std::span<const kind_info* const> ufo::collision_kinds() const {
 
 void ufo::on_collision(entity& other) {
   if (other.is<bullet_info>()) {
+    world().os().play_sound(sounds::ufo_invisible);
     fun_facts_show_ufo(world(), "OPERATION H.E.A.L. -UFO INVISIBLE-");
     destroy = 1;
     world().destroy(other);
   } else {
+    world().os().play_sound(sounds::ufo_captured);
     fun_facts_show_ufo(world(), "OPERATION H.E.A.L. -UFO CAPTURED-");
     destroy = 1;
   }

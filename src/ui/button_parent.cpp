@@ -10,6 +10,8 @@
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/player_base.hpp"
+#include "game/sounds.hpp"
+#include "platform/platform.hpp"
 #include "render/renderer.hpp"
 #include "text/string_helpers.hpp"
 
@@ -23,6 +25,7 @@ constexpr double k_caption_x = 10, k_caption_y = 10;
 // Arrival within one body size; the step shrinks to nothing at six sizes and is capped at 5.
 constexpr double k_arrived_sizes = 1;
 constexpr double k_parking_sizes = 6;
+constexpr double k_arrival_sound_sizes = k_parking_sizes + 0.5;
 constexpr double k_slow_down = 100;
 constexpr double k_max_step = 5;
 constexpr steering_settings k_autopilot{4, 3, 100, true};
@@ -46,7 +49,11 @@ void button_parent::on_screen_start() {
 
 // Only a button back at rest takes a press; the shrink ends exactly on the resting scale.
 void button_parent::on_pointer_pressed() {
-  if (image_xscale == feedback.xscale_start) pressed = 1;
+  if (image_xscale == feedback.xscale_start) {
+    pressed = 1;
+    arrival_announced_ = false;
+    world().os().play_sound(sounds::autopilot_engaged);
+  }
 }
 
 void button_parent::on_pointer_held() {
@@ -75,6 +82,12 @@ void button_parent::steer_ship() {
   if (ship == nullptr || sz == nullptr) return;
   const double d = point_distance(ship->x, ship->y, body->x, body->y);
   const double s = sz->size;
+  // The ship closes in on six sizes ever more slowly and never quite reaches it; half a size
+  // short of it is as close as a player sees it come.
+  if (!arrival_announced_ && d <= k_arrival_sound_sizes * s) {
+    arrival_announced_ = true;
+    world().os().play_sound(sounds::autopilot_arrived);
+  }
   if (d <= k_arrived_sizes * s || real_equal(d, k_arrived_sizes * s)) return;
   const double v = std::min((d - k_parking_sizes * s) / k_slow_down, k_max_step);
   potential_step(*ship, body->x, body->y, v, k_autopilot);

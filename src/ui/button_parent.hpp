@@ -33,7 +33,8 @@ class button_parent : public entity {
 
  private:
   void steer_ship();
-  std::string caption_;  // "AUTOPILOT: " and the name, in capitals
+  bool arrival_announced_ = false;  // the arrival sound plays once per hold
+  std::string caption_;             // "AUTOPILOT: " and the name, in capitals
 };
 
 #define SC_PLANET_BUTTON(name)        \

@@ -8,6 +8,7 @@
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
 #include "game/moves.hpp"
+#include "game/sounds.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
 
@@ -64,6 +65,7 @@ void draw_caption_text(renderer& r, const entity& e, std::string_view s, double 
 void button_explore::on_create() {
   sprite_index = &assets::spr_button_explore;
   enter_start_screen(*this);
+  world().os().play_score(sounds::score_start);
   select_font(*this);
   text = "EXPLORE";
   fit_gui_to_screen(*this);

@@ -153,3 +153,13 @@ const std::string* fun_fact_catalogue::entry(std::string_view key) const {
 }
 
 }  // namespace sc
+
+namespace sc {
+
+std::vector<std::string> fun_fact_catalogue::keys() const {
+  std::vector<std::string> out;
+  for (const auto& [key, text] : entries_) out.push_back(key);
+  return out;
+}
+
+}  // namespace sc

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sc {
 
@@ -27,6 +28,8 @@ class fun_fact_catalogue {
   // Fact number (counter mod n) + 1 of the entry for key, with its trailing CR LF.
   std::optional<std::string> get(std::string_view key, long counter) const;
   const std::string* entry(std::string_view key) const;
+  // Every key, in order (the sound generator records each entry's texts).
+  std::vector<std::string> keys() const;
   std::size_t size() const { return entries_.size(); }
   void set_entry(const std::string& key, std::string entry_text) {
     entries_[key] = std::move(entry_text);

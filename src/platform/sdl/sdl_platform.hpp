@@ -4,11 +4,8 @@
 
 #include <SDL.h>
 
-#include <map>
-#include <string>
-#include <vector>
-
 #include "platform/headless_platform.hpp"
+#include "platform/sdl/sound_output.hpp"
 
 namespace sc {
 
@@ -21,20 +18,17 @@ class sdl_platform : public headless_platform {
 
   void modal_message(std::string_view text) override;
   void play_sound(std::string_view name) override;
+  void play_score(std::string_view name) override;
+  void read_aloud(std::string_view text) override;
+  void stop_reading() override;
+  void set_paused(bool p) override;
   void set_window(SDL_Window* w) { window_ = w; }
   // Lifecycle events (background/foreground on phones, minimise on desktops).
   void handle_event(const SDL_Event& ev);
 
  private:
-  struct sound {
-    SDL_AudioSpec spec{};
-    std::vector<Uint8> data;
-  };
-  const sound* load_sound(const std::string& name);
   SDL_Window* window_ = nullptr;
-  SDL_AudioDeviceID audio_ = 0;
-  bool audio_failed_ = false;
-  std::map<std::string, sound, std::less<>> sounds_;
+  sound_output sound_{*this};
 };
 
 }  // namespace sc

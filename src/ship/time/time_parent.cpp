@@ -7,6 +7,7 @@
 #include "render/overlay_space.hpp"
 #include "render/renderer.hpp"
 #include "ship/player.hpp"
+#include "ship/time_sound.hpp"
 
 namespace sc {
 
@@ -33,14 +34,18 @@ void time_parent::on_screen_start() {
 void time_parent::on_pointer_held() {
   if (player* p = world().find<player>()) p->alarm[1] = k_panel_frames;
   game_state& gs = state(*this);
+  const double before = gs.time_scale;
   gs.time_scale += tier_multiple(std::fabs(gs.time_scale)) * time_step;
+  announce_time_change(world(), before, gs.time_scale);
 }
 
 void time_parent::step() {
   for (int i = 0; i < 2; ++i) {
     const pointer_device& d = world().input().device(i);
     if (!d.held || world().at_point_kind(kind(), d.x, d.y) == nullptr) continue;
+    const double before = state(*this).time_scale;
     state(*this).time_scale += time_step;
+    announce_time_change(world(), before, state(*this).time_scale);
     feedback.grow(*this, k_grow_factor, true);
   }
 }

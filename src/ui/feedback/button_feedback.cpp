@@ -2,6 +2,8 @@
 
 #include "anim/easing.hpp"
 #include "engine/world.hpp"
+#include "game/sounds.hpp"
+#include "platform/platform.hpp"
 
 namespace sc {
 
@@ -21,6 +23,8 @@ void button_feedback::screen_start(const entity& button) {
 
 void button_feedback::grow(entity& button, double factor, bool raise_depth) {
   world& w = button.world();
+  // Held buttons grow again every frame; only the first grow from rest is a press.
+  if (button.image_xscale == xscale_start) w.os().play_sound(sounds::button_press);
   if (raise_depth) button.depth = k_depth_raised;
   tween_cancel(w, tween_xscale);
   tween_cancel(w, tween_yscale);
@@ -34,6 +38,7 @@ void button_feedback::grow(entity& button, double factor, bool raise_depth) {
 
 void button_feedback::shrink(entity& button, bool chain) {
   world& w = button.world();
+  w.os().play_sound(sounds::button_release);
   // The grow tweens have just ended, so there is nothing to cancel.
   tween_xscale = tween_create(button, TWEEN_XSCALE, button.image_xscale, xscale_start, k_shrink_ms,
                               EaseCubicOut);

@@ -1,0 +1,191 @@
+#include "platform/sdl/sound_output.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/file_io.hpp"
+#include "platform/platform.hpp"
+#include "platform/reading_name.hpp"
+#include "platform/sound_decode.hpp"
+#include "platform/sound_settings.hpp"
+
+namespace sc {
+
+namespace {
+
+// A reading is a few hundred kilobytes; a score a few hundred more. A FIFO or a device put in
+// their place must not hang the game.
+constexpr std::size_t k_sound_file_limit = 16u << 20;
+constexpr double k_volume_step = 0.1;
+
+// Holds the device's lock for a scope, so the callback never sees half a change.
+class audio_lock {
+ public:
+  explicit audio_lock(SDL_AudioDeviceID d) : d_(d) {
+    if (d_ != 0) SDL_LockAudioDevice(d_);
+  }
+  ~audio_lock() {
+    if (d_ != 0) SDL_UnlockAudioDevice(d_);
+  }
+  audio_lock(const audio_lock&) = delete;
+  audio_lock& operator=(const audio_lock&) = delete;
+
+ private:
+  SDL_AudioDeviceID d_;
+};
+
+}  // namespace
+
+sound_output::~sound_output() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+}
+
+void sound_output::callback(void* self, Uint8* stream, int len) {
+  static_cast<sound_output*>(self)->mixer_.mix(reinterpret_cast<std::int16_t*>(stream),
+                                               std::size_t(len) / 2);
+}
+
+bool sound_output::ready() {
+  if (device_ != 0) return true;
+  if (failed_) return false;
+  load_settings();
+  SDL_AudioSpec want{};
+  want.freq = sound_mixer::k_rate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = &sound_output::callback;
+  want.userdata = this;
+  SDL_AudioSpec got{};
+  // SDL converts to whatever the device wants, so the mixer always sees its own format.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      (device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0)) == 0) {
+    os_.debug_line(std::string("sound: no audio device: ") + SDL_GetError());
+    failed_ = true;
+    return false;
+  }
+  SDL_PauseAudioDevice(device_, os_.app_paused() ? 1 : 0);
+  return true;
+}
+
+void sound_output::load_settings() {
+  if (settings_loaded_) return;
+  settings_loaded_ = true;
+  if (os_.settings_dir().empty()) return;
+  const std::string path = os_.join(os_.settings_dir(), k_sound_settings_file);
+  if (!os_.file_exists(path)) return;
+  std::string why;
+  mixer_.set_levels(load_sound_settings(path, why));
+  if (!why.empty()) os_.debug_line("sound: " + why);
+}
+
+void sound_output::save_settings() {
+  if (os_.settings_dir().empty()) return;
+  const std::string path = os_.join(os_.settings_dir(), k_sound_settings_file);
+  std::string why;
+  if (!save_sound_settings(path, mixer_.levels(), why))
+    os_.debug_line("sound: cannot save " + path + ": " + why);
+}
+
+std::unique_ptr<pcm> sound_output::decode(const std::string& file) {
+  const std::string path = os_.content_dir() + file;
+  std::string bytes, why;
+  std::optional<pcm> p;
+  if (read_regular_file(path, k_sound_file_limit, bytes, why))
+    p = file.ends_with(".ogg") ? decode_ogg(bytes, why) : decode_wav(bytes, why);
+  if (!p) {
+    os_.debug_line("sound: cannot load " + path + ": " + why);
+    return nullptr;
+  }
+  return std::make_unique<pcm>(std::move(*p));
+}
+
+const pcm* sound_output::cached(const std::string& file) {
+  auto it = cache_.find(file);
+  // A file that failed stays an empty entry: one console line, not one per shot.
+  if (it == cache_.end()) it = cache_.emplace(file, decode(file)).first;
+  return it->second.get();
+}
+
+void sound_output::play_effect(std::string_view name) {
+  if (!ready() || !mixer_.levels().effects) return;
+  const pcm* s = cached("sounds/" + std::string(name) + ".wav");
+  if (s == nullptr) return;
+  audio_lock lock(device_);
+  mixer_.play_effect(*s);
+}
+
+void sound_output::play_score(std::string_view name) {
+  if (!ready()) return;
+  const pcm* s = name.empty() ? nullptr : cached("sounds/" + std::string(name) + ".ogg");
+  audio_lock lock(device_);
+  mixer_.play_score(s);
+}
+
+void sound_output::read_aloud(std::string_view text) {
+  if (!ready()) return;
+  // Readings are many and each is heard once in a while: decoded when asked, not kept.
+  std::unique_ptr<pcm> next = mixer_.levels().reading ? decode(reading_file(text)) : nullptr;
+  {
+    audio_lock lock(device_);
+    mixer_.play_reading(next.get());
+    reading_.swap(next);
+  }
+}
+
+void sound_output::stop_reading() {
+  if (device_ == 0) return;
+  {
+    audio_lock lock(device_);
+    mixer_.play_reading(nullptr);
+  }
+  reading_.reset();
+}
+
+void sound_output::set_background(bool background) {
+  if (device_ == 0) return;
+  {
+    audio_lock lock(device_);
+    if (background) mixer_.silence();
+  }
+  if (background) reading_.reset();
+  SDL_PauseAudioDevice(device_, background ? 1 : 0);
+}
+
+bool sound_output::handle_key(SDL_Keycode key) {
+  if (key < SDLK_F5 || key > SDLK_F9) return false;
+  load_settings();
+  sound_levels l = mixer_.levels();
+  std::string said;
+  switch (key) {
+    case SDLK_F5:
+    case SDLK_F6:
+      l.master = std::clamp(
+          std::round((l.master + (key == SDLK_F6 ? k_volume_step : -k_volume_step)) * 10) / 10, 0.0,
+          1.0);
+      said = "volume " + std::to_string(std::lround(l.master * 100)) + "%";
+      break;
+    case SDLK_F7:
+      l.effects = !l.effects;
+      said = std::string("effects ") + (l.effects ? "on" : "off");
+      break;
+    case SDLK_F8:
+      l.score = !l.score;
+      said = std::string("music ") + (l.score ? "on" : "off");
+      break;
+    default:
+      l.reading = !l.reading;
+      said = std::string("read-aloud ") + (l.reading ? "on" : "off");
+      break;
+  }
+  {
+    audio_lock lock(device_);
+    mixer_.set_levels(l);
+    if (!l.reading) mixer_.play_reading(nullptr);
+  }
+  os_.debug_line("sound: " + said);
+  save_settings();
+  return true;
+}
+
+}  // namespace sc

@@ -1,0 +1,53 @@
+// The game's sound on SDL audio: one device, one callback running the mixer, the sound files
+// decoded on first use, the player's switches from the sound settings file and their keys.
+// Without an audio device it logs one line and stays silent; nothing else changes.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/sound_mixer.hpp"
+
+namespace sc {
+
+class platform;
+
+class sound_output {
+ public:
+  explicit sound_output(platform& os) : os_(os) {}
+  ~sound_output();
+  sound_output(const sound_output&) = delete;
+  sound_output& operator=(const sound_output&) = delete;
+
+  void play_effect(std::string_view name);
+  void play_score(std::string_view name);
+  void read_aloud(std::string_view text);
+  void stop_reading();
+  // In the background nothing sounds; the score picks up again on return.
+  void set_background(bool background);
+  // F5 / F6 master volume down / up, F7 effects, F8 score, F9 read-aloud on or off. True when
+  // the key was one of these.
+  bool handle_key(SDL_Keycode key);
+
+ private:
+  static void callback(void* self, Uint8* stream, int len);
+  bool ready();
+  void load_settings();
+  void save_settings();
+  const pcm* cached(const std::string& file);
+  std::unique_ptr<pcm> decode(const std::string& file);
+
+  platform& os_;
+  SDL_AudioDeviceID device_ = 0;
+  bool failed_ = false;
+  bool settings_loaded_ = false;
+  sound_mixer mixer_;
+  std::map<std::string, std::unique_ptr<pcm>, std::less<>> cache_;
+  std::unique_ptr<pcm> reading_;
+};
+
+}  // namespace sc

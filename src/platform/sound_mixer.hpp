@@ -1,0 +1,59 @@
+// Mixes the game's sound into the output buffer: effects over a looping score, one reading at a
+// time, the score ducked while a reading plays. Runs in the audio callback, so it allocates
+// nothing and never waits; the caller serialises the control calls with the callback.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace sc {
+
+// Mono 16-bit samples at the mixer's rate.
+struct pcm {
+  std::vector<std::int16_t> samples;
+};
+
+// The player's switches. Master volume 0..1.
+struct sound_levels {
+  double master = 0.8;
+  bool effects = true;
+  bool score = true;
+  bool reading = true;
+};
+
+class sound_mixer {
+ public:
+  static constexpr int k_rate = 22050;
+  static constexpr std::size_t k_effect_voices = 8;
+  // While reading, the score falls to this gain, over about a fifth of a second.
+  static constexpr float k_duck_gain = 0.3f;
+
+  // The sound data must outlive its playing (the caller keeps it until it is replaced).
+  void play_effect(const pcm& s);
+  void play_score(const pcm* s);
+  void play_reading(const pcm* s);
+  bool reading() const { return reading_.data != nullptr; }
+  void set_levels(const sound_levels& l) { levels_ = l; }
+  const sound_levels& levels() const { return levels_; }
+  // Drops every sound at once (going to the background).
+  void silence();
+
+  void mix(std::int16_t* out, std::size_t frames);
+
+ private:
+  struct voice {
+    const std::int16_t* data = nullptr;
+    std::size_t size = 0, pos = 0;
+  };
+  static voice start(const pcm* s);
+
+  std::array<voice, k_effect_voices> effects_{};
+  std::size_t next_voice_ = 0;
+  voice score_, reading_;
+  sound_levels levels_;
+  float duck_ = 1;
+};
+
+}  // namespace sc
