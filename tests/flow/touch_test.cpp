@@ -150,7 +150,8 @@ void expect_drawn_where_hit(game& g, int expected_controls) {
   int checked = 0;
   for (const auto& owned : g.s->w.entities()) {
     const entity& e = *owned;
-    if (!e.alive() || !is_control(e)) continue;
+    // A control that is not shown (a row folded away) is not drawn and takes no touch.
+    if (!e.alive() || !is_control(e) || !e.visible) continue;
     entity::box hit{};
     ASSERT_TRUE(e.bbox(hit)) << e.kind().name;
     const sprite_info& spr = *e.sprite_index;
