@@ -5,7 +5,6 @@
 // sprite's address, so a draw pays neither a name nor a general hash map.
 #pragma once
 
-#include "render/gl/gl_api.hpp"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+#include "render/gl/gl_api.hpp"
 
 #include "render/font.hpp"
 #include "render/gl/gl_cells.hpp"
