@@ -42,11 +42,9 @@ export SC_WINEPREFIX="$WINEPREFIX"
 wine_run() { "$root/scripts/wine-run.sh" "$@"; }
 # One wine server for the whole run: hundreds of short test processes would otherwise start
 # and stop it over and over, and a process that meets a server on its way out fails.
-mkdir -p "$WINEPREFIX"
-wineserver -k 2>/dev/null || true
-wineserver -w || true
+wine_run cmd /c exit 0 # makes the prefix when it is missing
+wineserver -w || true  # until the server of that call is gone
 wineserver -p
-wine_run cmd /c exit 0
 
 say "build (cross-compiled, third-party libraries from the cache)"
 cmake --preset windows >/dev/null
