@@ -1,0 +1,55 @@
+// A new player's first minute, as the example script plays it: from the start screen to Pluto
+// with the second row, facts about three bodies, time halted by touch, and home again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/input_script.hpp"
+#include "bodies/bodies.hpp"
+#include "engine/math.hpp"
+#include "guide_session.hpp"
+#include "ship/player.hpp"
+
+namespace sc {
+namespace {
+
+using testing::guide_session;
+
+TEST(new_player, reaches_pluto_reads_three_facts_halts_time_and_goes_home) {
+  std::ifstream in(std::string(SC_GUIDE_EXAMPLES) + "/helpers_new_player.txt", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  const auto script = input_script::parse(text.str(), error);
+  ASSERT_TRUE(script.has_value()) << error;
+
+  guide_session g;
+  g.start();
+  std::size_t next = 0;
+  double closest_to_pluto = 1e9;
+  std::set<std::string> facts;
+  bool halted = false, home = false;
+  for (long f = 0; f < 1060; ++f) {
+    g.s->input.begin_frame();
+    while (next < script->events.size() && script->events[next].frame <= f)
+      apply_script_event(*g.s, script->events[next++], &g.os);
+    g.s->run_frame();
+    if (const player* p = g.w().find<player>()) {
+      const pluto& target = g.one<pluto>();
+      closest_to_pluto = std::min(closest_to_pluto, point_distance(p->x, p->y, target.x, target.y));
+      if (p->alarm[0] > 0) facts.insert(p->text);
+      halted = halted || g.gs().time_scale == 0;
+    }
+    home = home || (g.w().screen().name == k_rm_start && f > 100);
+  }
+  EXPECT_LT(closest_to_pluto, 6 * 4.612 + 50) << "the autopilot took the ship to Pluto";
+  EXPECT_EQ(facts.size(), 3u);
+  EXPECT_TRUE(halted);
+  EXPECT_TRUE(home);
+}
+
+}  // namespace
+}  // namespace sc
