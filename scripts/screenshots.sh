@@ -33,4 +33,6 @@ shot helpers-start-help 1 30 helpers_start_help.txt
 shot helpers-start-help-phone 1 30 helpers_start_help.txt 854x480
 shot helpers-halt-time 1 50 helpers_halt_time.txt
 shot helpers-sun-arrow 1 160 helpers_sun_arrow.txt
+shot helpers-time-words 1 101 helpers_time_words.txt
+shot helpers-fact-card 1 1020 helpers_new_player.txt
 echo "screenshots written to $out"

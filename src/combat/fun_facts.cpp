@@ -37,6 +37,7 @@ void fun_facts_show(world& w, std::string_view name) {
   p->alarm[0] = k_panel_frames;
   ++p->fun_facts_increment;
   p->fun_facts_title = "Fun Facts:";
+  p->fun_facts_key = name;
   announce_panel(w, p->text);
 }
 
@@ -57,6 +58,7 @@ void fun_facts_show_ufo(world& w, std::string_view title) {
   p->text = std::move(*fact);
   p->alarm[0] = k_panel_frames;
   p->fun_facts_title = title;
+  p->fun_facts_key.clear();
   announce_panel(w, p->text);
 }
 

@@ -3,9 +3,11 @@
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
 #include "guide/body_row.hpp"
+#include "guide/fact_about.hpp"
 #include "guide/first_steps.hpp"
 #include "guide/help_card.hpp"
 #include "guide/time_halt.hpp"
+#include "guide/time_words.hpp"
 #include "guide/way_arrows.hpp"
 
 namespace sc {
@@ -18,6 +20,8 @@ void add_guide_entities(world& w) {
   add_body_row(w);
   w.create<button_time_halt>(k_halt_x, k_halt_y, placement{k_halt_scale, k_halt_scale, -100});
   w.create<way_arrows>(0, 0, placement{1, 1, -100});
+  w.create<time_words>(0, 0, placement{1, 1, -100});
+  w.create<fact_about>(0, 0, placement{1, 1, -100});
   add_first_steps(w);
 }
 

@@ -36,6 +36,7 @@ class player : public player_base {
   // HUD panels (alarm 0: fun facts, alarm 1: time scale).
   std::string fun_facts_title = "Fun Facts:";
   std::string text;
+  std::string fun_facts_key;  // the body the shown fact is about, empty for the UFO's lines
 
   // Fun facts.
   fun_fact_catalogue fun_facts;

@@ -2,6 +2,7 @@
 // halt button stops time and brings back the normal scale.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "bodies/bodies.hpp"
@@ -9,6 +10,7 @@
 #include "game/player_base.hpp"
 #include "guide/body_row.hpp"
 #include "guide/time_halt.hpp"
+#include "guide/time_words.hpp"
 #include "guide/way_arrows.hpp"
 #include "guide_session.hpp"
 
@@ -96,6 +98,41 @@ TEST(time_halt, a_tap_halts_time_and_the_next_brings_back_the_normal_scale) {
   g.frames(10);
   EXPECT_GT(std::abs(g.one<earth>().x - x) + std::abs(g.one<earth>().y - y), 1e-4)
       << "and move again";
+}
+
+TEST(time_words, large_scales_read_in_days_or_years) {
+  struct row {
+    double days_per_second;
+    const char* text;
+  };
+  const row rows[] = {
+      {1.0 / 24, ""},  // the normal hour a second: the panel says it
+      {0.99, ""},      //
+      {1, "1 second = 1 day"},
+      {19.2, "1 second = 19 days"},
+      {-19.2, "1 second = 19 days back"},
+      {729, "1 second = 729 days"},
+      {3 * 365.25, "1 second = 3 years"},
+      {1e9, "1 second = 2737851 years"},
+      {std::nan(""), ""},
+  };
+  std::array<char, 48> out{};
+  for (const row& r : rows) {
+    time_words_text(r.days_per_second, out);
+    EXPECT_STREQ(out.data(), r.text) << r.days_per_second;
+  }
+}
+
+TEST(time_words, the_line_shows_under_the_time_panel_only_while_it_shows) {
+  guide_session g;
+  g.explore();
+  g.frames(200);  // the panel shown at the start has gone
+  g.gs().time_scale = 19.0 / 30;
+  g.frames(1);
+  EXPECT_FALSE(drawn(g, "1 second = 19 days")) << "no panel, no line";
+  g.one<player_base>().alarm[1] = 150;  // as a time button or key shows the panel
+  g.frames(1);
+  EXPECT_TRUE(drawn(g, "1 second = 19 days"));
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include "guide/time_words.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/world.hpp"
+#include "game/game_state.hpp"
+#include "guide/gui_space.hpp"
+#include "guide/guide_draw.hpp"
+#include "render/renderer.hpp"
+#include "ship/player.hpp"
+
+namespace sc {
+
+namespace {
+
+constexpr double k_days_per_year = 365.25;
+// The panel's own fade, so the two lines go together.
+constexpr double k_fade_frames = 100;
+// Under the panel's two lines (GUI layer), centred on them.
+constexpr double k_x = 928, k_y = 214;
+
+}  // namespace
+
+void time_words_text(double days_per_second, std::array<char, 48>& out) {
+  out[0] = '\0';
+  const double d = std::abs(days_per_second);
+  if (!(d >= 1) || !std::isfinite(d)) return;
+  const char* back = days_per_second < 0 ? " back" : "";
+  // Two years and more read better in years; below that, days.
+  if (d >= 2 * k_days_per_year) {
+    const double years = std::round(d / k_days_per_year);
+    std::snprintf(out.data(), out.size(), "1 second = %.0f years%s", years, back);
+  } else {
+    const double days = std::round(d);
+    std::snprintf(out.data(), out.size(), "1 second = %.0f day%s%s", days, days == 1 ? "" : "s",
+                  back);
+  }
+}
+
+void time_words::gui(renderer& r) {
+  const player* ship = world().find<player>();
+  if (ship == nullptr || ship->alarm[1] < 1) return;
+  time_words_text(state(world()).time_scale * world().fps(), text_);
+  if (text_[0] == '\0') return;
+  const double a = ship->alarm[1] < k_fade_frames ? ship->alarm[1] / k_fade_frames : 1;
+  const gui_space g = gui_space_of(r, world());
+  guide_text(r, k_x * g.sx, k_y, text_.data(), 0.8, halign::center, valign::top, k_guide_accent, a);
+}
+
+}  // namespace sc
