@@ -10,7 +10,7 @@
 namespace sc::soundgen {
 
 // Gated loudness of every effect and of the scores; the scores sit well under the effects.
-inline constexpr double k_effect_db = -16;
+inline constexpr double k_effect_db = -18;
 inline constexpr double k_score_db = -29;
 inline constexpr double k_score_seconds = 64;
 
