@@ -55,11 +55,14 @@ void fun_facts_show_ufo(world& w, std::string_view title) {
   if (pick < 0) pick += static_cast<double>(n);
   std::optional<std::string> fact = p->fun_facts.get("UFO", static_cast<long>(pick));
   if (!fact) return;
+  // A ramming UFO shows its story in every frame it overlaps the ship: heard once, not
+  // restarted every frame.
+  const bool fresh = p->alarm[0] < 1 || p->text != *fact || p->fun_facts_title != title;
   p->text = std::move(*fact);
   p->alarm[0] = k_panel_frames;
   p->fun_facts_title = title;
   p->fun_facts_key.clear();
-  announce_panel(w, p->text);
+  if (fresh) announce_panel(w, p->text);
 }
 
 }  // namespace sc

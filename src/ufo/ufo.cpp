@@ -122,7 +122,7 @@ void ufo::on_collision(entity& other) {
     destroy = 1;
     world().destroy(other);
   } else {
-    world().os().play_sound(sounds::ufo_captured);
+    if (destroy != 1) world().os().play_sound(sounds::ufo_captured);
     fun_facts_show_ufo(world(), "OPERATION H.E.A.L. -UFO CAPTURED-");
     destroy = 1;
   }

@@ -23,7 +23,8 @@ samples button(double from, double to) {
       s, 0, 0.09, [=](double t) { return to + (from - to) * std::exp(-t * 60); },
       [](double t) { return hit_envelope(t, 0.002, 45); }, 0.3);
   add_noise(
-      s, 0, 0.02, [](double t) { return 0.3 * hit_envelope(t, 0.001, 200); }, 7, 0.5);
+      s, 0, 0.02,
+      [](double t) { return 0.3 * hit_envelope(t, 0.001, 200) * window(t, 0.02, 0.005); }, 7, 0.5);
   return s;
 }
 
@@ -54,7 +55,7 @@ samples hit(double from, double to) {
       [=](double t) { return window(t, len, 0.05) * (1 - 0.5 * t / len); }, 0.15);
   add_tone(
       s, 0, 0.12, [=](double) { return from / 2; },
-      [](double t) { return 0.6 * hit_envelope(t, 0.003, 30); });
+      [](double t) { return 0.6 * hit_envelope(t, 0.003, 30) * window(t, 0.12, 0.03); });
   return s;
 }
 
@@ -115,7 +116,7 @@ samples make(std::string_view name) {
         [=](double t) { return window(t, len, 0.03); }, 0.5);
     add_tone(
         s, 0.3, 0.15, [](double) { return 80.0; },
-        [](double t) { return hit_envelope(t, 0.004, 25); });
+        [](double t) { return hit_envelope(t, 0.004, 25) * window(t, 0.15, 0.03); });
     return s;
   }
   if (name == n::ufo_invisible) {
@@ -128,7 +129,7 @@ samples make(std::string_view name) {
           [=](double t) {
             return (600 + 400 * v) * std::pow(2.0, t / len) * (1 + 0.02 * std::sin(40 * t + v));
           },
-          [=](double t) { return window(t, len, 0.05) * std::exp(-3 * t) / (1 + v); });
+          [=](double t) { return window(t, len, 0.12) * std::exp(-3 * t) / (1 + v); });
     return s;
   }
   if (name == n::ufo_captured) {

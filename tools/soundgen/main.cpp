@@ -1,6 +1,6 @@
-// Makes the game's sounds: every effect as WAV, the two score loops and one recording per fact
-// and story text as Ogg Vorbis.
-// Usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE [--jobs N]
+// Makes the game's sounds: every effect and the two score loops as WAV, and the list of texts to
+// read aloud; encode.sh then packs the scores and records the readings as Ogg Vorbis.
+// Usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE --list READINGS_LIST
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,19 +32,18 @@ std::vector<std::string> every_text(const fun_fact_catalogue& facts) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, facts_file;
-  int jobs = 2;
+  std::string out, facts_file, list;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i], value = argv[i + 1];
     if (key == "--out")
       out = value;
     else if (key == "--facts")
       facts_file = value;
-    else if (key == "--jobs")
-      jobs = std::max(1, std::atoi(value.c_str()));
+    else if (key == "--list")
+      list = value;
   }
-  if (out.empty() || facts_file.empty()) {
-    std::fprintf(stderr, "usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE [--jobs N]\n");
+  if (out.empty() || facts_file.empty() || list.empty()) {
+    std::fprintf(stderr, "usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE --list READINGS_LIST\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -59,14 +58,11 @@ int main(int argc, char** argv) {
     }
   }
   for (std::string_view name : sounds::scores) {
-    const std::string base = (sounds / std::string(name)).string();
-    if (!write_wav(base + ".wav", make_score(name)) ||
-        !encode_ogg(base + ".wav", base + ".ogg", 1)) {
-      std::fprintf(stderr, "sc_soundgen: cannot make %s.ogg (is oggenc installed?)\n",
-                   base.c_str());
+    const std::string path = (sounds / (std::string(name) + ".wav")).string();
+    if (!write_wav(path, make_score(name))) {
+      std::fprintf(stderr, "sc_soundgen: cannot write %s\n", path.c_str());
       return 1;
     }
-    fs::remove(base + ".wav");
   }
   fun_fact_catalogue facts;
   std::string error;
@@ -74,12 +70,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sc_soundgen: %s: %s\n", facts_file.c_str(), error.c_str());
     return 1;
   }
-  if (!make_readings(every_text(facts), out, jobs, error)) {
-    std::fprintf(stderr, "sc_soundgen: %s (is espeak-ng installed?)\n", error.c_str());
+  if (!write_reading_list(every_text(facts), list)) {
+    std::fprintf(stderr, "sc_soundgen: cannot write %s\n", list.c_str());
     return 1;
   }
   const double secs =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("sc_soundgen: sounds made in %.1f s\n", secs);
+  std::printf("sc_soundgen: effects and scores synthesised in %.1f s\n", secs);
   return 0;
 }

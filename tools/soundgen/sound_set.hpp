@@ -10,7 +10,7 @@
 namespace sc::soundgen {
 
 // Gated loudness of every effect and of the scores; the scores sit well under the effects.
-inline constexpr double k_effect_db = -16;
+inline constexpr double k_effect_db = -18;
 inline constexpr double k_score_db = -29;
 inline constexpr double k_score_seconds = 64;
 
@@ -18,11 +18,11 @@ samples make_effect(std::string_view name);
 // A loop: its last sample leads into its first as smoothly as any two neighbours.
 samples make_score(std::string_view name);
 
-// Speaks every text not yet recorded in `dir` (readings/<hash>.ogg) and removes recordings no
-// text needs any more. Returns false with a message when a tool fails.
-bool make_readings(const std::vector<std::string>& texts, const std::string& dir, int jobs,
-                   std::string& error);
-// Encodes a WAV file to Ogg Vorbis with Debian's oggenc.
-bool encode_ogg(const std::string& wav, const std::string& ogg, double quality);
+// The text as the voice gets it: symbols in words.
+std::string spoken(std::string_view text);
+// One line per distinct text: its recording's file (readings/<hash>.ogg), a tab, the text as
+// spoken. Speaking and packing happen in encode.sh, on the build machine itself, so the
+// Windows build (whose generator runs under wine) uses the same Debian tools.
+bool write_reading_list(const std::vector<std::string>& texts, const std::string& path);
 
 }  // namespace sc::soundgen

@@ -40,7 +40,9 @@ void add_bell(samples& out, double start, double seconds, double freq, double am
     const double decay = 3.0 + 2.5 * p;
     add_tone(
         out, start, seconds, [=](double) { return freq * k_ratio[p]; },
-        [=](double t) { return amp * k_gain[p] * hit_envelope(t, 0.004, decay); });
+        [=](double t) {
+          return amp * k_gain[p] * hit_envelope(t, 0.008, decay) * window(t, seconds, 0.02);
+        });
   }
 }
 
@@ -83,7 +85,9 @@ void finish(samples& s, double target_db) {
   // Leveling and the soft knee pull against each other a little; three rounds settle both.
   for (int round = 0; round < 3; ++round) {
     const double gain = std::pow(10.0, target_db / 20.0) / std::max(gated_rms(s, k_rate), 1e-9);
-    constexpr double knee = 0.6, room = 0.28;  // the knee's ceiling: 0.88, about -1.1 dBFS
+    // Only a rare peak reaches the knee (its ceiling 0.88, about -1.1 dBFS): rounding it there
+    // adds overtones that would show as a click.
+    constexpr double knee = 0.7, room = 0.18;
     for (float& v : s) {
       double x = v * gain;
       const double a = std::fabs(x);

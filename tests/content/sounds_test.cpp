@@ -1,0 +1,128 @@
+// The generated sounds as the build left them: each effect short, below -1 dBFS, silent at
+// both ends and as loud as the rest; the scores long, softer and seamless; and one recording
+// for every fact and story text, named after the text, with none left over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "combat/facts/fun_fact_catalogue.hpp"
+#include "game/sounds.hpp"
+#include "platform/reading_name.hpp"
+#include "platform/sound_decode.hpp"
+#include "soundgen/loudness.hpp"
+#include "test_world.hpp"
+
+namespace sc {
+namespace {
+
+namespace fs = std::filesystem;
+using soundgen::to_db;
+
+std::string content() {
+  const char* env = std::getenv("SC_CONTENT");
+  return env != nullptr ? std::string(env) + "/" : std::string(SC_CONTENT_DIR) + "/";
+}
+
+std::string read_all(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::vector<float> as_floats(const pcm& p) {
+  std::vector<float> out;
+  for (std::int16_t v : p.samples) out.push_back(float(v) / 32768.0f);
+  return out;
+}
+
+std::vector<float> load(const std::string& file) {
+  std::string why;
+  const std::string bytes = read_all(content() + file);
+  std::optional<pcm> p = file.ends_with(".ogg") ? decode_ogg(bytes, why) : decode_wav(bytes, why);
+  EXPECT_TRUE(p.has_value()) << file << ": " << why;
+  return p ? as_floats(*p) : std::vector<float>{};
+}
+
+constexpr int k_rate = sound_mixer::k_rate;
+
+TEST(generated_sounds, effects_are_short_clean_at_the_ends_below_minus_one_dbfs_and_matched) {
+  std::vector<double> loudness;
+  for (std::string_view name : sounds::effects) {
+    const std::vector<float> s = load("sounds/" + std::string(name) + ".wav");
+    ASSERT_FALSE(s.empty()) << name;
+    EXPECT_LT(double(s.size()) / k_rate, 1.0) << name;
+    EXPECT_LT(to_db(soundgen::peak(s)), -1.0) << name;
+    // A click is a jump out of or into silence: each end is silent for its first and last
+    // quarter millisecond, so the sound fades in and out rather than starting on a step.
+    EXPECT_LT(soundgen::edge_level(s, k_rate / 4000, false), 0.005) << name;
+    EXPECT_LT(soundgen::edge_level(s, k_rate / 4000, true), 0.005) << name;
+    loudness.push_back(to_db(soundgen::gated_rms(s, k_rate)));
+  }
+  const auto [lo, hi] = std::minmax_element(loudness.begin(), loudness.end());
+  EXPECT_LT(*hi - *lo, 3.0) << "loudest " << *hi << " dB, quietest " << *lo << " dB";
+}
+
+TEST(generated_sounds, effects_are_distinct) {
+  std::set<std::vector<float>> seen;
+  for (std::string_view name : sounds::effects)
+    EXPECT_TRUE(seen.insert(load("sounds/" + std::string(name) + ".wav")).second) << name;
+}
+
+TEST(generated_sounds, scores_loop_seamlessly_for_a_minute_well_under_the_effects) {
+  const double effect = to_db(soundgen::gated_rms(load("sounds/snd_button_press.wav"), k_rate));
+  for (std::string_view name : sounds::scores) {
+    const std::vector<float> s = load("sounds/" + std::string(name) + ".ogg");
+    ASSERT_GT(s.size(), std::size_t(60 * k_rate)) << name;
+    EXPECT_LT(to_db(soundgen::peak(s)), -1.0) << name;
+    EXPECT_LT(to_db(soundgen::gated_rms(s, k_rate)), effect - 10) << name;
+    // The step from the last sample back to the first is no bigger than the loop's own
+    // steps from one sample to the next (the 99.9th percentile of them).
+    std::vector<float> steps;
+    for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::fabs(s[i] - s[i - 1]));
+    std::nth_element(steps.begin(), steps.begin() + std::ptrdiff_t(steps.size() * 999 / 1000),
+                     steps.end());
+    const float typical = steps[steps.size() * 999 / 1000];
+    EXPECT_LE(std::fabs(s.front() - s.back()), typical) << name;
+  }
+}
+
+TEST(generated_sounds, every_fact_and_story_has_its_recording_and_no_other_is_kept) {
+  fun_fact_catalogue facts;
+  std::string error;
+  ASSERT_TRUE(facts.load(content() + "text/facts.txt", error)) << error;
+  std::set<std::string> wanted;
+  for (const std::string& key : facts.keys()) {
+    const std::string* entry = facts.entry(key);
+    const long n = long(std::count(entry->begin(), entry->end(), '|')) - 1;
+    for (long i = 0; i < n; ++i) {
+      const std::string file = reading_file(*facts.get(key, i));
+      wanted.insert(fs::path(file).filename().string());
+      ASSERT_TRUE(fs::is_regular_file(content() + file)) << key << " fact " << i;
+    }
+  }
+  EXPECT_GT(wanted.size(), 100u);
+  std::set<std::string> present;
+  for (const auto& e : fs::directory_iterator(content() + "readings"))
+    present.insert(e.path().filename().string());
+  EXPECT_EQ(present, wanted);
+  // A sample recording decodes to speech of a sensible length.
+  const std::vector<float> one = load("readings/" + *wanted.begin());
+  EXPECT_GT(one.size(), std::size_t(k_rate));
+  EXPECT_GT(to_db(soundgen::gated_rms(one, k_rate)), -30.0);
+}
+
+TEST(generated_sounds, a_recording_follows_its_text) {
+  const std::string fact = "Mars has two small moons, Phobos and Deimos.\r\n";
+  EXPECT_EQ(reading_file(fact), reading_file("Mars has two small moons,\r\nPhobos and Deimos."));
+  EXPECT_NE(reading_file(fact), reading_file("Mars has two small moons, Phobos and Deimos!"));
+  EXPECT_TRUE(reading_file(fact).starts_with("readings/"));
+  EXPECT_TRUE(reading_file(fact).ends_with(".ogg"));
+}
+
+}  // namespace
+}  // namespace sc

@@ -1,0 +1,106 @@
+// The mixer: effects over the looping score, one reading at a time with the score ducked under
+// it, the switches and the master volume, and the voices given way when too many play.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/sound_mixer.hpp"
+
+namespace sc {
+namespace {
+
+pcm constant(std::int16_t v, std::size_t n) {
+  return pcm{std::vector<std::int16_t>(n, v)};
+}
+
+std::vector<std::int16_t> mix(sound_mixer& m, std::size_t n) {
+  std::vector<std::int16_t> out(n, 12345);
+  m.mix(out.data(), n);
+  return out;
+}
+
+sound_levels full() {
+  sound_levels l;
+  l.master = 1;
+  return l;
+}
+
+TEST(sound_mixer, effects_add_over_the_score_which_loops_without_end) {
+  sound_mixer m;
+  m.set_levels(full());
+  const pcm score = pcm{{100, 200, 300}};
+  const pcm effect = constant(1000, 4);
+  m.play_score(&score);
+  m.play_effect(effect);
+  m.play_effect(effect);
+  EXPECT_EQ(mix(m, 7), (std::vector<std::int16_t>{2100, 2200, 2300, 2100, 200, 300, 100}));
+  m.play_score(nullptr);
+  EXPECT_EQ(mix(m, 2), (std::vector<std::int16_t>{0, 0}));
+}
+
+TEST(sound_mixer, a_reading_ducks_the_score_and_a_new_one_replaces_it) {
+  sound_mixer m;
+  m.set_levels(full());
+  const pcm score = constant(10000, 1);
+  const pcm first = constant(1000, 100000), second = constant(2000, 100000);
+  m.play_score(&score);
+  m.play_reading(&first);
+  std::vector<std::int16_t> out = mix(m, sound_mixer::k_rate);
+  // The duck is a fade, not a step (a step would click), and settles at its gain.
+  EXPECT_GT(out[1], out[2000]);
+  EXPECT_NEAR(out.back(), 10000 * sound_mixer::k_duck_gain + 900, 2);
+  m.play_reading(&second);
+  EXPECT_NEAR(mix(m, 1)[0], 10000 * sound_mixer::k_duck_gain + 1800, 2);
+  m.play_reading(nullptr);
+  EXPECT_FALSE(m.reading());
+  out = mix(m, sound_mixer::k_rate);
+  EXPECT_EQ(out.back(), 10000);  // back up once the reading is gone
+}
+
+TEST(sound_mixer, a_reading_that_ends_lets_the_score_back_up) {
+  sound_mixer m;
+  m.set_levels(full());
+  const pcm score = constant(10000, 1), reading = constant(0, 10);
+  m.play_score(&score);
+  m.play_reading(&reading);
+  mix(m, 10);
+  EXPECT_FALSE(m.reading());
+  EXPECT_EQ(mix(m, sound_mixer::k_rate).back(), 10000);
+}
+
+TEST(sound_mixer, switches_and_master_volume) {
+  // Score 1000, effect 2000, reading 4000 played at 0.9: 3600.
+  const pcm score = constant(1000, 1), effect = constant(2000, 100), reading = constant(4000, 100);
+  struct row {
+    sound_levels levels;
+    int expected;  // the first sample, before the duck has moved the score
+  };
+  for (const row& r : {row{{1, true, true, true}, 6600}, row{{0.5, true, true, true}, 3300},
+                       row{{1, false, true, true}, 4600}, row{{1, true, false, true}, 5600},
+                       row{{1, true, true, false}, 3000}, row{{0, true, true, true}, 0}}) {
+    sound_mixer m;
+    m.set_levels(r.levels);
+    m.play_score(&score);
+    m.play_effect(effect);
+    m.play_reading(&reading);
+    EXPECT_NEAR(mix(m, 1)[0], r.expected, 1)
+        << r.levels.master << r.levels.effects << r.levels.score << r.levels.reading;
+  }
+}
+
+TEST(sound_mixer, the_oldest_effect_gives_way_and_the_sum_is_clamped) {
+  sound_mixer m;
+  m.set_levels(full());
+  const pcm voice = constant(3000, 50), marker = constant(1, 50), loud = constant(30000, 50);
+  for (std::size_t i = 0; i < sound_mixer::k_effect_voices; ++i) m.play_effect(voice);
+  EXPECT_EQ(mix(m, 1)[0], 24000);
+  m.play_effect(marker);  // all eight busy: the first of them gives way
+  EXPECT_EQ(mix(m, 1)[0], 21001);
+  m.play_effect(loud);
+  EXPECT_EQ(mix(m, 1)[0], 32767);
+  m.silence();
+  EXPECT_EQ(mix(m, 1)[0], 0);
+}
+
+}  // namespace
+}  // namespace sc

@@ -1,0 +1,50 @@
+#!/bin/sh
+# Packs what sc_soundgen made: the score loops to Ogg Vorbis, and every text of readings.list
+# spoken by espeak-ng and packed the same way. A recording already there is kept (its name is
+# its text's hash), recordings no text needs are removed.
+# Usage: tools/soundgen/encode.sh CONTENT_DIR READINGS_LIST JOBS
+#        (or, for one reading: encode.sh --one CONTENT_DIR "FILE<tab>TEXT")
+set -eu
+
+voice() {
+  # The settings here are part of every recording's name (k_reading_voice): change both.
+  espeak-ng -v en-gb+robosoft -s 150 -p 35 "$@"
+}
+
+if [ "$1" = "--one" ]; then
+  dir=$2 line=$3
+  file=${line%%"	"*}
+  text=${line#*"	"}
+  scratch="$dir/$file.part"
+  printf '%s\n' "$text" > "$scratch.txt"
+  voice -f "$scratch.txt" -w "$scratch.wav"
+  oggenc -Q -q 0 -o "$scratch.ogg" "$scratch.wav"
+  mv "$scratch.ogg" "$dir/$file"
+  rm -f "$scratch.txt" "$scratch.wav"
+  exit 0
+fi
+
+dir=$1 list=$2 jobs=$3
+start=$(date +%s.%N)
+for wav in "$dir"/sounds/mus_*.wav; do
+  oggenc -Q -q 1 -o "${wav%.wav}.ogg" "$wav"
+  rm -f "$wav"
+done
+
+mkdir -p "$dir/readings"
+rm -f "$dir"/readings/*.part*
+# Only the texts without a recording yet.
+missing=$(mktemp)
+trap 'rm -f "$missing"' EXIT
+while IFS= read -r line; do
+  [ -f "$dir/${line%%"	"*}" ] || printf '%s\n' "$line"
+done < "$list" > "$missing"
+tr '\n' '\0' < "$missing" | xargs -0 -r -n 1 -P "$jobs" "$0" --one "$dir"
+
+# Recordings of texts that changed or went away.
+for ogg in "$dir"/readings/*.ogg; do
+  [ -e "$ogg" ] || continue
+  grep -q "^readings/${ogg##*/}	" "$list" || rm -f "$ogg"
+done
+end=$(date +%s.%N)
+echo "encode.sh: $(wc -l < "$missing") readings recorded, $(awk "BEGIN{printf \"%.1f\", $end-$start}") s"
