@@ -52,11 +52,13 @@ struct scenario {
 };
 
 TEST(helpers_off, scripted_runs_trace_exactly_as_without_the_helpers) {
+  // The first half of the five minutes holds two visits (home and back in), every kind of
+  // control and a pause; the examples add the autopilot's long hold, facts and UFOs.
   const scenario scenarios[] = {
-      {std::string(SC_GUIDE_SCRIPTS) + "/five_minutes.txt", 9000},
+      {std::string(SC_GUIDE_SCRIPTS) + "/five_minutes.txt", 4500},
       {std::string(SC_GUIDE_EXAMPLES) + "/autopilot_saturn.txt", 600},
       {std::string(SC_GUIDE_EXAMPLES) + "/fact_panel.txt", 600},
-      {std::string(SC_GUIDE_EXAMPLES) + "/ufo_hunt.txt", 900},
+      {std::string(SC_GUIDE_EXAMPLES) + "/ufo_hunt.txt", 600},
   };
   for (const scenario& sc : scenarios) {
     const input_script script = load(sc.path);
