@@ -11,6 +11,7 @@
   if (input) args.push('--input', '/input/script.txt');
   Module['arguments'] = args;
   if (params.has('unpaced')) Module['scUnpaced'] = true;
+  if (params.get('rasterise') === 'last') Module['scLastFrameOnly'] = true;
 
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {

@@ -227,8 +227,9 @@ test('a UFO hunt gives the native trace over 600 frames', async () => {
   {stdio: 'ignore'});
   const native = fs.readFileSync(path.join(dir, 'trace.jsonl'), 'utf8').trim().split('\n').map(JSON.parse);
   fs.rmSync(dir, {recursive: true, force: true});
-  // Unpaced: the steps are the same, they only come as fast as the page can draw them.
-  const page = await freshPage(`unpaced&trace=1&seed=2&frames=${frames}&input=${script}`);
+  // Unpaced, with only the last frame rasterised: the steps are the same, they only come as
+  // fast as the page can run them.
+  const page = await freshPage(`unpaced&rasterise=last&trace=1&seed=2&frames=${frames}&input=${script}`);
   await page.waitForFunction('Module.scFinished', {timeout: 180000});
   const web = page.lines.filter((l) => l.startsWith('{"frame"')).map(JSON.parse);
   assert.strictEqual(web.length, native.length);

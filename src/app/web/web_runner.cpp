@@ -40,7 +40,10 @@ class web_game {
         pads_(os_, os_.join(os_.settings_dir(), "gamecontrollerdb.txt")),
         clock_(session_.w.fps(), 4),
         // Benchmarks ask for one step per animation frame, to time frames as fast as they go.
-        unpaced_(EM_ASM_INT({ return Module.scUnpaced ? 1 : 0; }) != 0) {
+        unpaced_(EM_ASM_INT({ return Module.scUnpaced ? 1 : 0; }) != 0),
+        // Runs that keep only their last frame (trace checks) rasterise only that one, as the
+        // native headless runs do; every frame still runs its draw handlers.
+        last_frame_only_(EM_ASM_INT({ return Module.scLastFrameOnly ? 1 : 0; }) != 0) {
     session_.start();
   }
 
@@ -117,6 +120,8 @@ class web_game {
     while (script_ != nullptr && next_ < script_->events.size() &&
            script_->events[next_].frame <= frame_)
       apply_script_event(session_, script_->events[next_++], &os_);
+    if (last_frame_only_)
+      window_->gl().set_rasterising(opts_.frames && frame_ + 1 >= *opts_.frames);
     session_.run_frame();
     if (!opts_.trace_file.empty()) {
       const std::string line = trace_line(session_.w, session_.gs, frame_);
@@ -148,6 +153,7 @@ class web_game {
   bool hidden_ = false;
   bool maps_arrived_ = false;
   bool unpaced_;
+  bool last_frame_only_;
   bool presented_ = false;
   bool finished_ = false;
 };
