@@ -12,7 +12,8 @@ class web_platform : public sdl_platform {
   // The folder the page mounts on IndexedDB and reads back before the game starts.
   static constexpr const char* k_settings_dir = "/settings/";
 
-  bool write_file_atomic(const std::string& path, std::string_view content) override;
+  bool write_file_atomic(const std::string& path, std::string_view content,
+                         std::string& why) override;
   // Hidden pages and pages being left count as the app going to the background.
   void set_page_hidden(bool hidden) { set_paused(hidden); }
 };
