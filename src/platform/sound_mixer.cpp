@@ -8,6 +8,15 @@ namespace sc {
 namespace {
 constexpr float k_reading_gain = 0.9f;
 constexpr float k_duck_step = 1.0f / (0.2f * float(sound_mixer::k_rate));
+constexpr float k_score_step = 1.0f / float(sound_mixer::k_score_fade);
+constexpr float k_reading_step = 1.0f / float(sound_mixer::k_reading_fade);
+
+// One sample of a looping voice, its position moved on.
+float next_of_loop(const std::int16_t* data, std::size_t size, std::size_t& pos) {
+  const float v = float(data[pos]);
+  if (++pos == size) pos = 0;  // the loops are seamless by design
+  return v;
+}
 }  // namespace
 
 sound_mixer::voice sound_mixer::start(const pcm* s) {
@@ -28,21 +37,31 @@ void sound_mixer::play_effect(const pcm& s) {
 }
 
 void sound_mixer::play_score(const pcm* s) {
+  old_score_ = score_;
+  old_score_gain_ = score_gain_;
   score_ = start(s);
+  score_gain_ = 0;
 }
 
 void sound_mixer::play_reading(const pcm* s) {
+  if (reading_.data != nullptr) {
+    old_reading_ = reading_;
+    old_reading_gain_ = 1;
+  }
   reading_ = start(s);
 }
 
 void sound_mixer::silence() {
   effects_.fill({});
   reading_ = {};
+  old_reading_ = {};
+  old_score_ = {};
+  score_gain_ = 0;  // back from the background, the score fades in again
 }
 
 void sound_mixer::mix(std::int16_t* out, std::size_t frames) {
   const float master = float(std::clamp(levels_.master, 0.0, 1.0));
-  const bool score_on = levels_.score && score_.data != nullptr;
+  const bool score_on = levels_.score;
   const bool reading_on = levels_.reading && reading_.data != nullptr;
   for (std::size_t i = 0; i < frames; ++i) {
     float v = 0;
@@ -54,9 +73,23 @@ void sound_mixer::mix(std::int16_t* out, std::size_t frames) {
       }
     const float duck_target = reading_on ? k_duck_gain : 1.0f;
     duck_ += std::clamp(duck_target - duck_, -k_duck_step, k_duck_step);
-    if (score_on) {
-      v += duck_ * float(score_.data[score_.pos]);
-      if (++score_.pos == score_.size) score_.pos = 0;  // the loop is seamless by design
+    if (score_.data != nullptr) {
+      score_gain_ = std::min(1.0f, score_gain_ + k_score_step);
+      const float s = score_gain_ * next_of_loop(score_.data, score_.size, score_.pos);
+      if (score_on) v += duck_ * s;
+    }
+    if (old_score_.data != nullptr) {
+      old_score_gain_ -= k_score_step;
+      const float s =
+          old_score_gain_ * next_of_loop(old_score_.data, old_score_.size, old_score_.pos);
+      if (score_on) v += duck_ * s;
+      if (old_score_gain_ <= 0) old_score_ = {};
+    }
+    if (old_reading_.data != nullptr) {
+      old_reading_gain_ -= k_reading_step;
+      if (levels_.reading)
+        v += k_reading_gain * old_reading_gain_ * float(old_reading_.data[old_reading_.pos]);
+      if (++old_reading_.pos == old_reading_.size || old_reading_gain_ <= 0) old_reading_ = {};
     }
     if (reading_.data != nullptr) {
       if (reading_on) v += k_reading_gain * float(reading_.data[reading_.pos]);

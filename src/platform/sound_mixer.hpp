@@ -29,8 +29,14 @@ class sound_mixer {
   static constexpr std::size_t k_effect_voices = 8;
   // While reading, the score falls to this gain, over about a fifth of a second.
   static constexpr float k_duck_gain = 0.3f;
+  // A new score fades in over this many samples while the one before fades out: a cut from
+  // one loop to another (or from silence) would click.
+  static constexpr int k_score_fade = k_rate / 2;
+  // A reading cut off (a new fact, the panel gone) fades out over this many samples.
+  static constexpr int k_reading_fade = k_rate / 50;
 
-  // The sound data must outlive its playing (the caller keeps it until it is replaced).
+  // The sound data must outlive its playing: a replaced reading still fades out from its
+  // data for k_reading_fade samples, so the caller keeps the one before too.
   void play_effect(const pcm& s);
   void play_score(const pcm* s);
   void play_reading(const pcm* s);
@@ -51,7 +57,8 @@ class sound_mixer {
 
   std::array<voice, k_effect_voices> effects_{};
   std::size_t next_voice_ = 0;
-  voice score_, reading_;
+  voice score_, old_score_, reading_, old_reading_;
+  float score_gain_ = 0, old_score_gain_ = 0, old_reading_gain_ = 0;
   sound_levels levels_;
   float duck_ = 1;
 };

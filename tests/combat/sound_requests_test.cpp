@@ -17,6 +17,14 @@ int count(const std::vector<std::string>& v, std::string_view s) {
   return int(std::count(v.begin(), v.end(), std::string(s)));
 }
 
+TEST(sound_requests, the_ship_starts_the_solar_system_score_and_its_removal_stops_a_reading) {
+  combat_world t;
+  EXPECT_EQ(count(t.os.sounds, "score " + std::string(sounds::score_solar_system)), 1);
+  t.os.sounds.clear();
+  t.w.destroy(t.ship());
+  EXPECT_EQ(t.os.sounds, std::vector<std::string>{"stop reading"});
+}
+
 TEST(sound_requests, each_shoot_button_fires_with_its_own_sound_and_a_press) {
   struct row {
     double x, y;

@@ -2,6 +2,7 @@
 // it, the switches and the master volume, and the voices given way when too many play.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/sound_mixer.hpp"
@@ -25,7 +26,13 @@ sound_levels full() {
   return l;
 }
 
-TEST(sound_mixer, effects_add_over_the_score_which_loops_without_end) {
+// Starts a score and lets its fade-in finish.
+void settle_score(sound_mixer& m, const pcm& score) {
+  m.play_score(&score);
+  mix(m, sound_mixer::k_score_fade);
+}
+
+TEST(sound_mixer, effects_add_over_the_score_which_fades_in_loops_and_fades_out) {
   sound_mixer m;
   m.set_levels(full());
   const pcm score = pcm{{100, 200, 300}};
@@ -33,9 +40,28 @@ TEST(sound_mixer, effects_add_over_the_score_which_loops_without_end) {
   m.play_score(&score);
   m.play_effect(effect);
   m.play_effect(effect);
-  EXPECT_EQ(mix(m, 7), (std::vector<std::int16_t>{2100, 2200, 2300, 2100, 200, 300, 100}));
+  EXPECT_EQ(mix(m, 1)[0], 2000);  // the score starts from silence
+  mix(m, sound_mixer::k_score_fade - 1);
+  // Faded in (the fade is a whole number of loops long), it repeats itself exactly.
+  EXPECT_EQ(mix(m, 7), (std::vector<std::int16_t>{100, 200, 300, 100, 200, 300, 100}));
   m.play_score(nullptr);
-  EXPECT_EQ(mix(m, 2), (std::vector<std::int16_t>{0, 0}));
+  const std::vector<std::int16_t> out = mix(m, sound_mixer::k_score_fade + 2);
+  EXPECT_EQ(out[0], 200);             // fading out, not cut
+  EXPECT_EQ(out[out.size() - 3], 0);  // gone once the fade is over
+  EXPECT_EQ(out.back(), 0);
+}
+
+TEST(sound_mixer, a_new_score_crossfades_with_the_one_before) {
+  sound_mixer m;
+  m.set_levels(full());
+  const pcm first = constant(10000, 10), second = constant(-10000, 10);
+  settle_score(m, first);
+  m.play_score(&second);
+  const std::vector<std::int16_t> out = mix(m, sound_mixer::k_score_fade);
+  EXPECT_NEAR(out[0], 10000, 2);
+  EXPECT_NEAR(out[out.size() / 2], 0, 2);
+  EXPECT_NEAR(out.back(), -10000, 2);
+  for (std::size_t i = 1; i < out.size(); ++i) ASSERT_LE(std::abs(out[i] - out[i - 1]), 3) << i;
 }
 
 TEST(sound_mixer, a_reading_ducks_the_score_and_a_new_one_replaces_it) {
@@ -43,14 +69,15 @@ TEST(sound_mixer, a_reading_ducks_the_score_and_a_new_one_replaces_it) {
   m.set_levels(full());
   const pcm score = constant(10000, 1);
   const pcm first = constant(1000, 100000), second = constant(2000, 100000);
-  m.play_score(&score);
+  settle_score(m, score);
   m.play_reading(&first);
   std::vector<std::int16_t> out = mix(m, sound_mixer::k_rate);
   // The duck is a fade, not a step (a step would click), and settles at its gain.
   EXPECT_GT(out[1], out[2000]);
   EXPECT_NEAR(out.back(), 10000 * sound_mixer::k_duck_gain + 900, 2);
   m.play_reading(&second);
-  EXPECT_NEAR(mix(m, 1)[0], 10000 * sound_mixer::k_duck_gain + 1800, 2);
+  EXPECT_NEAR(mix(m, sound_mixer::k_reading_fade + 1).back(),
+              10000 * sound_mixer::k_duck_gain + 1800, 2);
   m.play_reading(nullptr);
   EXPECT_FALSE(m.reading());
   out = mix(m, sound_mixer::k_rate);
@@ -68,6 +95,23 @@ TEST(sound_mixer, a_reading_that_ends_lets_the_score_back_up) {
   EXPECT_EQ(mix(m, sound_mixer::k_rate).back(), 10000);
 }
 
+TEST(sound_mixer, a_reading_cut_off_fades_out_rather_than_clicking) {
+  sound_mixer m;
+  m.set_levels(full());
+  const pcm reading = constant(10000, 100000), next = constant(0, 100000);
+  m.play_reading(&reading);
+  mix(m, 10);
+  m.play_reading(&next);  // a new fact: the old reading gives way within k_reading_fade
+  std::vector<std::int16_t> out = mix(m, sound_mixer::k_reading_fade + 1);
+  EXPECT_NEAR(out[0], 9000, 30);
+  EXPECT_EQ(out.back(), 0);
+  for (std::size_t i = 1; i < out.size(); ++i) ASSERT_LE(std::abs(out[i] - out[i - 1]), 30) << i;
+  m.play_reading(nullptr);  // stopped: the silent reading fades, nothing is left
+  mix(m, sound_mixer::k_reading_fade + 1);
+  EXPECT_FALSE(m.reading());
+  EXPECT_EQ(mix(m, 1)[0], 0);
+}
+
 TEST(sound_mixer, switches_and_master_volume) {
   // Score 1000, effect 2000, reading 4000 played at 0.9: 3600.
   const pcm score = constant(1000, 1), effect = constant(2000, 100), reading = constant(4000, 100);
@@ -80,7 +124,7 @@ TEST(sound_mixer, switches_and_master_volume) {
                        row{{1, true, true, false}, 3000}, row{{0, true, true, true}, 0}}) {
     sound_mixer m;
     m.set_levels(r.levels);
-    m.play_score(&score);
+    settle_score(m, score);
     m.play_effect(effect);
     m.play_reading(&reading);
     EXPECT_NEAR(mix(m, 1)[0], r.expected, 1)

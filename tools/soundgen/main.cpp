@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
       list = value;
   }
   if (out.empty() || facts_file.empty() || list.empty()) {
-    std::fprintf(stderr, "usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE --list READINGS_LIST\n");
+    std::fprintf(stderr,
+                 "usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE --list READINGS_LIST\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();

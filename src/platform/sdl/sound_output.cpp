@@ -126,20 +126,25 @@ void sound_output::read_aloud(std::string_view text) {
   if (!ready()) return;
   // Readings are many and each is heard once in a while: decoded when asked, not kept.
   std::unique_ptr<pcm> next = mixer_.levels().reading ? decode(reading_file(text)) : nullptr;
-  {
-    audio_lock lock(device_);
-    mixer_.play_reading(next.get());
-    reading_.swap(next);
-  }
+  replace_reading(std::move(next));
 }
 
 void sound_output::stop_reading() {
   if (device_ == 0) return;
+  replace_reading(nullptr);
+}
+
+void sound_output::replace_reading(std::unique_ptr<pcm> next) {
+  // The reading cut off still fades out from its samples; the one before it is free to go,
+  // once the callback can no longer be inside it.
+  std::unique_ptr<pcm> done;
   {
     audio_lock lock(device_);
-    mixer_.play_reading(nullptr);
+    mixer_.play_reading(next.get());
+    done = std::move(fading_reading_);
+    fading_reading_ = std::move(reading_);
+    reading_ = std::move(next);
   }
-  reading_.reset();
 }
 
 void sound_output::set_background(bool background) {
@@ -148,7 +153,10 @@ void sound_output::set_background(bool background) {
     audio_lock lock(device_);
     if (background) mixer_.silence();
   }
-  if (background) reading_.reset();
+  if (background) {
+    reading_.reset();
+    fading_reading_.reset();
+  }
   SDL_PauseAudioDevice(device_, background ? 1 : 0);
 }
 
@@ -181,8 +189,8 @@ bool sound_output::handle_key(SDL_Keycode key) {
   {
     audio_lock lock(device_);
     mixer_.set_levels(l);
-    if (!l.reading) mixer_.play_reading(nullptr);
   }
+  if (!l.reading) replace_reading(nullptr);
   os_.debug_line("sound: " + said);
   save_settings();
   return true;

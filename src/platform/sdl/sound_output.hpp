@@ -47,7 +47,8 @@ class sound_output {
   bool settings_loaded_ = false;
   sound_mixer mixer_;
   std::map<std::string, std::unique_ptr<pcm>, std::less<>> cache_;
-  std::unique_ptr<pcm> reading_;
+  void replace_reading(std::unique_ptr<pcm> next);
+  std::unique_ptr<pcm> reading_, fading_reading_;
 };
 
 }  // namespace sc
