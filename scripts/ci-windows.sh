@@ -20,9 +20,10 @@ scripts/install-deps.sh
 out="$(mktemp -d)"
 xvfb_pid=""
 game_pid=""
+own_server=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+  [ -n "$own_server" ] && wineserver -k 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$out"
 }
@@ -42,9 +43,13 @@ export SC_WINEPREFIX="$WINEPREFIX"
 wine_run() { "$root/scripts/wine-run.sh" "$@"; }
 # One wine server for the whole run: hundreds of short test processes would otherwise start
 # and stop it over and over, and a process that meets a server on its way out fails.
-wine_run cmd /c exit 0 # makes the prefix when it is missing
-wineserver -w || true  # until the server of that call is gone
-wineserver -p
+wine_run cmd /c exit 0 </dev/null >/dev/null 2>&1 # makes the prefix when it is missing
+wineserver -w || true # until the server of that call is gone
+# Another run's server may be up already: then it is theirs to stop.
+wineserver -p && own_server=1
+# Wine's system services start here, holding no pipe: they live as long as the server, and ninja
+# and ctest, which run tools and tests under wine, wait until every writer of their pipes is gone.
+wine_run cmd /c exit 0 </dev/null >/dev/null 2>&1
 
 say "build (cross-compiled, third-party libraries from the cache)"
 cmake --preset windows >/dev/null
