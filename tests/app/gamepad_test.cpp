@@ -356,6 +356,8 @@ TEST(gamepads, a_huge_mapping_file_does_not_hold_up_the_start) {
   EXPECT_NE(lines[0].find("not using " + path), std::string::npos) << lines[0];
 }
 
+#if !defined(_WIN32)
+// FIFOs and device files are POSIX's.
 TEST(gamepads, a_mapping_file_that_is_not_a_file_gets_a_line_a_missing_one_none) {
   testing::temp_dir dir;
   const std::string fifo = dir.path + "fifo";
@@ -373,6 +375,7 @@ TEST(gamepads, a_mapping_file_that_is_not_a_file_gets_a_line_a_missing_one_none)
     }
   }
 }
+#endif
 
 }  // namespace
 }  // namespace sc

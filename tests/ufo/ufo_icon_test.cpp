@@ -133,16 +133,23 @@ TEST(ufo_icon, press_opens_the_briefing_even_while_disabled) {
 }
 
 TEST(ufo_icon, missing_or_hostile_briefing_falls_back_to_a_short_text) {
-  // Missing, a FIFO (would block a plain read for ever) and a device (endless bytes).
+  // Missing, a FIFO (would block a plain read for ever) and a device (endless bytes); the last
+  // two are POSIX's to plant.
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+  for (const char* kind : {"missing"}) {
+#else
   for (const char* kind : {"missing", "fifo", "device"}) {
+#endif
     temp_dir dir;
     std::filesystem::create_directory(dir.path + "text");
     const std::string path = dir.path + "text/briefing.txt";
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
     if (std::string(kind) == "fifo") {
       ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     } else if (std::string(kind) == "device") {
       ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
     }
+#endif
     icon_world t;
     t.os.set_content_dir(dir.path);
     t.console.clear();

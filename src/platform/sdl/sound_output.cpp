@@ -83,7 +83,8 @@ void sound_output::save_settings() {
   if (os_.settings_dir().empty()) return;
   const std::string path = os_.join(os_.settings_dir(), k_sound_settings_file);
   std::string why;
-  if (!save_sound_settings(path, mixer_.levels(), why))
+  // Through the platform, so the browser's copy of the settings folder is refreshed too.
+  if (!os_.write_file_atomic(path, sound_settings_text(mixer_.levels()), why))
     os_.debug_line("sound: cannot save " + path + ": " + why);
 }
 
