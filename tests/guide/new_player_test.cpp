@@ -50,8 +50,11 @@ TEST(new_player, reaches_pluto_reads_three_facts_halts_time_and_goes_home) {
   }
   EXPECT_LT(closest_to_pluto, 6 * 4.612 + 50) << "the autopilot took the ship to Pluto";
   EXPECT_EQ(facts.size(), 3u);
-  // The shot on the way to the Earth meets the Sun first: the card says whose fact it is.
-  EXPECT_EQ(named, (std::set<std::string>{"Pluto", "Sun", "Moon"}));
+  // The card names each body a fact came from. Which body the shot on the way to the Earth meets
+  // first (the Earth or the Sun) depends on the visit's random phases.
+  EXPECT_EQ(named.size(), 3u);
+  EXPECT_EQ(named.count("Pluto") + named.count("Moon"), 2u);
+  EXPECT_EQ(named.count("Earth") + named.count("Sun"), 1u);
   EXPECT_TRUE(halted);
   EXPECT_TRUE(home);
 }
