@@ -8,9 +8,9 @@ import shutil
 import subprocess
 import sys
 
-# Shown only after EXPLORE: the bodies' maps and the sky. The start screen's backdrop is the
-# starfield behind the cockpit image, so those two come first.
-LATER = ["images/tex_*.png"]
+# Shown or heard only after EXPLORE: the bodies' maps, the sky and the facts read aloud. The
+# start screen's backdrop is the starfield behind the cockpit image, so those two come first.
+LATER = ["images/tex_*.png", "readings/*"]
 FIRST = ["images/tex_starfield.png"]
 SKIP = [".generated", "CMakeFiles", "*.cmake", "Makefile"]
 
