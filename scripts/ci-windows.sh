@@ -94,6 +94,13 @@ done
 grep -q '"starfield":1' "$data/planet.txt" || fail "no settings written in $data"
 [ "$(ls -A "$data")" = "planet.txt" ] || fail "stray files beside planet.txt: $(ls -A "$data")"
 
+say "the Windows branch: ENABLE UFOs enables them at once"
+printf '10 pointer_down 0 640 628\n12 pointer_up 0\n' >"$out/ufos.txt"
+mkdir -p "$out/ufos"
+wine_run "$exe" --headless --frames 20 --seed 1 --input "$out/ufos.txt" --data-dir "$out/ufos" \
+  --trace "$out/ufos.jsonl"
+tail -1 "$out/ufos.jsonl" | grep -q '"enable_ufos":1' || fail "ENABLE UFOs did not enable them"
+
 say "a window, a click on EXPLORE"
 # Fifteen seconds of frames, then the game ends by itself.
 wine_run "$exe" --window 1280x800 --frames 450 --data-dir "$out/windowed" \
