@@ -5,6 +5,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cwchar>
+#include <random>
 #include <string>
 
 #include "platform/file_io.hpp"
@@ -53,6 +58,26 @@ bool write_all(HANDLE h, std::string_view content) {
     done += n;
   }
   return true;
+}
+
+// A name no other writer picks: ".NAME.<64 random bits>.tmp" beside the target.
+std::wstring temp_name(const std::wstring& target) {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned long long seed = [] {
+    std::random_device rd;
+    return (static_cast<unsigned long long>(rd()) << 32) ^ rd();
+  }();
+  const auto now =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const unsigned long long mix = seed ^ (now * 0x9E3779B97F4A7C15ull) ^
+                                 (static_cast<unsigned long long>(GetCurrentProcessId()) << 20) ^
+                                 counter.fetch_add(1);
+  wchar_t suffix[24];
+  std::swprintf(suffix, sizeof suffix / sizeof suffix[0], L".%016llx.tmp", mix);
+  const auto slash = target.find_last_of(L"/\\");
+  const std::wstring dir = slash == std::wstring::npos ? L"" : target.substr(0, slash + 1);
+  const std::wstring base = slash == std::wstring::npos ? target : target.substr(slash + 1);
+  return dir + L"." + base + suffix;
 }
 
 }  // namespace
@@ -124,19 +149,17 @@ bool replace_file_atomically(const std::string& path, std::string_view content, 
     why = "not a valid UTF-8 path";
     return false;
   }
-  const std::wstring tmp = target + L".tmp";
-  // The temporary file is made exclusively, so nothing planted at its name (a link, a folder,
-  // another program's file) is ever opened or written through. A plain file left there by a
-  // crash is ours to remove; a reparse point or a folder is not, and the save fails.
+  // Each save makes a temporary file of its own, exclusively: two copies of the game saving into
+  // one folder never share one, and nothing planted at a name (a link, a folder, another
+  // program's file) is ever opened or written through.
+  std::wstring tmp;
   HANDLE h = INVALID_HANDLE_VALUE;
-  for (int attempt = 0; attempt < 2 && h == INVALID_HANDLE_VALUE; ++attempt) {
+  for (int attempt = 0; attempt < 16 && h == INVALID_HANDLE_VALUE; ++attempt) {
+    tmp = temp_name(target);
     h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                     nullptr);
-    if (h != INVALID_HANDLE_VALUE || attempt > 0) break;
-    const DWORD attrs = GetFileAttributesW(tmp.c_str());
-    if (attrs == INVALID_FILE_ATTRIBUTES ||
-        (attrs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0 ||
-        DeleteFileW(tmp.c_str()) == 0)
+    if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
+        GetLastError() != ERROR_ALREADY_EXISTS)
       break;
   }
   if (h == INVALID_HANDLE_VALUE) {
