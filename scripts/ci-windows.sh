@@ -17,6 +17,7 @@ fail() {
 }
 
 scripts/install-deps.sh
+scripts/install-deps.sh scripts/packages-windows.txt
 out="$(mktemp -d)"
 xvfb_pid=""
 game_pid=""

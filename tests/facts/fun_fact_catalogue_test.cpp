@@ -82,7 +82,9 @@ TEST(fun_fact_catalogue, load_reports_a_missing_or_bad_file) {
   fun_fact_catalogue c;
   std::string error;
   EXPECT_FALSE(c.load(missing, error));
-  EXPECT_EQ(error, "cannot open " + missing + ": " + std::strerror(ENOENT));
+  // The reason is the system's own wording, which differs between systems.
+  EXPECT_EQ(error.rfind("cannot open " + missing + ": ", 0), 0u) << error;
+  EXPECT_GT(error.size(), ("cannot open " + missing + ": ").size()) << "the line says why";
   EXPECT_EQ(c.size(), 0u);
 
   const std::string bad = (dir / "sc_bad_facts.txt").string();
