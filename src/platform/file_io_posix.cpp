@@ -3,13 +3,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <random>
 
 #include "platform/file_io.hpp"
+#include "platform/temp_name.hpp"
 
 namespace sc {
 
@@ -28,18 +26,7 @@ std::string folder_of(const std::string& path) {
 // A name no other writer picks: two copies of the game saving into one folder each get their
 // own temporary file, so neither can cut or double the other's content.
 std::string temp_name(const std::string& path) {
-  static std::atomic<unsigned> counter{0};
-  static const unsigned long long seed = [] {
-    std::random_device rd;
-    return (static_cast<unsigned long long>(rd()) << 32) ^ rd();
-  }();
-  const auto now =
-      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-  const unsigned long long mix = seed ^ (now * 0x9E3779B97F4A7C15ull) ^
-                                 (static_cast<unsigned long long>(::getpid()) << 20) ^
-                                 counter.fetch_add(1);
-  char suffix[24];
-  std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", mix);
+  const std::string suffix = unique_temp_suffix();
   const auto slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);

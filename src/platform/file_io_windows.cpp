@@ -5,14 +5,10 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <cwchar>
-#include <random>
 #include <string>
 
 #include "platform/file_io.hpp"
+#include "platform/temp_name.hpp"
 
 namespace sc {
 
@@ -62,18 +58,8 @@ bool write_all(HANDLE h, std::string_view content) {
 
 // A name no other writer picks: ".NAME.<64 random bits>.tmp" beside the target.
 std::wstring temp_name(const std::wstring& target) {
-  static std::atomic<unsigned> counter{0};
-  static const unsigned long long seed = [] {
-    std::random_device rd;
-    return (static_cast<unsigned long long>(rd()) << 32) ^ rd();
-  }();
-  const auto now =
-      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-  const unsigned long long mix = seed ^ (now * 0x9E3779B97F4A7C15ull) ^
-                                 (static_cast<unsigned long long>(GetCurrentProcessId()) << 20) ^
-                                 counter.fetch_add(1);
-  wchar_t suffix[24];
-  std::swprintf(suffix, sizeof suffix / sizeof suffix[0], L".%016llx.tmp", mix);
+  const std::string narrow = unique_temp_suffix();
+  const std::wstring suffix(narrow.begin(), narrow.end());  // ASCII only
   const auto slash = target.find_last_of(L"/\\");
   const std::wstring dir = slash == std::wstring::npos ? L"" : target.substr(0, slash + 1);
   const std::wstring base = slash == std::wstring::npos ? target : target.substr(slash + 1);
