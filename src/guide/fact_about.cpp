@@ -34,7 +34,10 @@ void fact_about::gui(renderer& r) {
   guide_panel(r, k_left, k_top, k_right, k_bottom, 0.8 * a);
   guide_text(r, k_left + 14, (k_top + k_bottom) / 2, "This fact is about", 0.7, halign::left,
              valign::middle, k_guide_text, a);
-  guide_text(r, k_right - 14, (k_top + k_bottom) / 2, body, 1, halign::right, valign::middle,
+  // "the Sun", "the Moon", as a child reads them; the other bodies' names stand alone.
+  static const std::string k_the_sun = "the Sun", k_the_moon = "the Moon";
+  const std::string& shown = body == "Sun" ? k_the_sun : body == "Moon" ? k_the_moon : body;
+  guide_text(r, k_right - 14, (k_top + k_bottom) / 2, shown, 1, halign::right, valign::middle,
              k_guide_accent, a);
 }
 
