@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -56,8 +57,15 @@ class web_game {
       window_->gl().retry_missing_textures();
     }
     pump_events();
-    const int n = unpaced_ ? 1 : clock_.advance(emscripten_get_now() / 1000.0);
-    for (int i = 0; i < n && !finished_; ++i) step();
+    int n = unpaced_ ? 1 : clock_.advance(emscripten_get_now() / 1000.0);
+    if (opts_.frames) n = static_cast<int>(std::min<long>(n, *opts_.frames - frame_));
+    // Steps that catch up a slow frame run every handler but draw nothing: only the shown
+    // step is rasterised, so a slow frame costs one picture however far behind the clock is.
+    for (int i = 0; i < n && !finished_; ++i) {
+      if (!last_frame_only_) window_->gl().set_rasterising(i == n - 1);
+      step();
+    }
+    if (!last_frame_only_) window_->gl().set_rasterising(true);
     if (n > 0) {
       window_->present();
       // Reading a pixel waits until the frame is drawn, so a benchmark times the drawing too
