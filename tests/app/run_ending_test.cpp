@@ -45,10 +45,15 @@ TEST_P(run_ending, saves_the_start_screen_changes) {
   std::map<std::string, std::optional<std::string>> env;
   // A window on SDL's offscreen driver: the windowed loop runs without a display.
   if (e.windowed) env["SDL_VIDEODRIVER"] = "offscreen";
+  // The signal comes once the trace shows frame 8, well past the tap: a busy machine can take
+  // seconds to open a window, so a fixed wait would race the start-up.
+  const std::string trace = dir.path + "trace.jsonl";
+  if (e.sig != 0) args.insert(args.end(), {"--trace", trace});
   testing::game_process game(args, env);
   if (e.sig != 0) {
-    // Long enough for frame 4 in either loop (a window runs at 30 frames a second).
-    ::usleep(e.windowed ? 2'000'000 : 700'000);
+    for (int i = 0; i < 600 && slurp(trace).find("{\"frame\":8,") == std::string::npos; ++i)
+      ::usleep(50'000);
+    ASSERT_NE(slurp(trace).find("{\"frame\":8,"), std::string::npos) << "the game got going";
     game.signal(e.sig);
   }
   const auto r = game.finish(60);
