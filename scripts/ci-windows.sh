@@ -60,7 +60,16 @@ exe=build/windows/solar-cockpit.exe
 linux=build/default/src/app/solar-cockpit
 
 say "tests under wine"
-ctest --preset windows -j "$jobs" >"$out/ctest.log" 2>&1 || { cat "$out/ctest.log"; exit 1; }
+if ! ctest --preset windows -j "$jobs" >"$out/ctest.log" 2>&1; then
+  # Under wine a test program now and then dies at start-up before printing anything (seen as
+  # a failure of 0.01 s with no output). The tests that failed are run once more, alone, and
+  # must pass then; if they do not, both logs are printed and the run fails.
+  grep -A3 'The following tests FAILED' "$out/ctest.log"
+  echo "ci-windows: running the failed tests once more"
+  ctest --preset windows --rerun-failed -j 1 >"$out/ctest-rerun.log" 2>&1 ||
+    { cat "$out/ctest.log" "$out/ctest-rerun.log"; exit 1; }
+  tail -3 "$out/ctest-rerun.log"
+fi
 tail -4 "$out/ctest.log"
 # The GL tests must really draw here; only the direct-EGL variant has nothing to run on.
 if grep -E '\(Skipped\)' "$out/ctest.log" | grep -v 'direct_egl_context' | grep -q .; then
