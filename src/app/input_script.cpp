@@ -85,8 +85,8 @@ std::optional<input_script> input_script::parse(std::string_view text, std::stri
     pos = end + 1;
     ++line_no;
     if (line.size() > k_max_line) {
-      error = std::to_string(line_no) + ": longer than " + std::to_string(k_max_line) +
-              " characters";
+      error =
+          std::to_string(line_no) + ": longer than " + std::to_string(k_max_line) + " characters";
       return std::nullopt;
     }
     if (const auto hash = line.find('#'); hash != std::string_view::npos)

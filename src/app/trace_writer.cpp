@@ -101,8 +101,8 @@ bool trace_writer::finish(std::string& why) {
   if (std::fclose(file_) != 0) fail();
   file_ = nullptr;
   if (!ok_)
-    why = "writing the trace file '" + path_ + "' failed: " +
-          (error_ != 0 ? std::strerror(error_) : "unknown error");
+    why = "writing the trace file '" + path_ +
+          "' failed: " + (error_ != 0 ? std::strerror(error_) : "unknown error");
   return ok_;
 }
 

@@ -273,8 +273,8 @@ std::unique_ptr<game_window> game_window::open(const window_options& options,
   GLint max_rb = 0, max_view[2] = {0, 0};
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &max_rb);
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, max_view);
-  w->max_frame_side_ = std::min({static_cast<int>(max_rb), static_cast<int>(max_view[0]),
-                                 static_cast<int>(max_view[1])});
+  w->max_frame_side_ = std::min(
+      {static_cast<int>(max_rb), static_cast<int>(max_view[0]), static_cast<int>(max_view[1])});
   w->gfx_ = gl_renderer::create(content_dir, log, 1, 1, samples, error);
   if (!w->gfx_) return nullptr;
   w->handle_resize();
@@ -338,7 +338,8 @@ void game_window::handle_resize() {
   // scaled up when shown; a frame the driver still refuses is tried at half the size.
   constexpr double k_max_frame_pixels = 4096.0 * 2560.0;
   frame_size f = cap_frame(frame_px_.w, frame_px_.h, max_frame_side_, k_max_frame_pixels);
-  while (!gfx_->resize(f.w, f.h) && f.w > gl::k_screen_w / 4) f = cap_frame(f.w / 2.0, f.h / 2.0, 0, 0);
+  while (!gfx_->resize(f.w, f.h) && f.w > gl::k_screen_w / 4)
+    f = cap_frame(f.w / 2.0, f.h / 2.0, 0, 0);
 }
 
 void game_window::sync_size() {

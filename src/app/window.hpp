@@ -77,8 +77,8 @@ class game_window {
   bool owns_video_ = false;
   std::unique_ptr<gl_renderer> gfx_;
   std::shared_ptr<gl::debug_sink> sink_;
-  letterbox frame_px_;                 // where the frame lands in the drawable, in pixels
-  int max_frame_side_ = 0;             // the largest frame side the driver holds (0 before GL is up)
+  letterbox frame_px_;      // where the frame lands in the drawable, in pixels
+  int max_frame_side_ = 0;  // the largest frame side the driver holds (0 before GL is up)
   int fitted_w_ = -1, fitted_h_ = -1;  // the drawable size frame_px_ was fitted to
 };
 

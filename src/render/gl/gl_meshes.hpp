@@ -2,9 +2,9 @@
 // matrix that maps the unit box [-1, 1]^3 (or the unit quad) onto the requested box.
 #pragma once
 
-#include "render/gl/gl_api.hpp"
 #include <cstdint>
 #include <vector>
+#include "render/gl/gl_api.hpp"
 
 #include "render/gl/gl_vertex.hpp"
 

@@ -3,9 +3,9 @@
 // orphaned and writing starts again at the front.
 #pragma once
 
-#include "render/gl/gl_api.hpp"
 #include <cstddef>
 #include <span>
+#include "render/gl/gl_api.hpp"
 
 #include "render/gl/gl_vertex.hpp"
 

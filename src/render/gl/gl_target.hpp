@@ -3,9 +3,9 @@
 // frame, so thin orbit bands and body edges stay smooth.
 #pragma once
 
-#include "render/gl/gl_api.hpp"
 #include <cstdint>
 #include <vector>
+#include "render/gl/gl_api.hpp"
 
 namespace sc::gl {
 

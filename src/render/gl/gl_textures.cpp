@@ -135,9 +135,9 @@ void texture_cache::open_load(const sprite_info& spr) {
   constexpr std::size_t k_image_limit = 32u << 20;
   std::string bytes, why;
   if (read_regular_file(path, k_image_limit, bytes, why)) {
-    partial_.data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                          static_cast<int>(bytes.size()), &partial_.w,
-                                          &partial_.h, &comp, 4);
+    partial_.data =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                              static_cast<int>(bytes.size()), &partial_.w, &partial_.h, &comp, 4);
     if (partial_.data == nullptr) why = stbi_failure_reason();
   }
   if (partial_.data == nullptr) {
