@@ -17,18 +17,23 @@ void save_settings(world& w) {
   m.add("starfield", gs.starfield);
   m.add("cockpit", gs.cockpit);
   m.add("ufo_count", gs.ufo_count);
-  // Without a per-user folder the settings live in memory only (start-up said so once).
-  if (w.os().settings_dir().empty()) return;
-  const std::string path = settings_path(w);
   // Logged once per run of failures, so a paused app saving every frame does not flood.
   static thread_local bool failing = false;
+  write_settings_file(w, k_settings_file, m.to_text(), "settings", failing);
+}
+
+void write_settings_file(world& w, std::string_view name, std::string_view text,
+                         std::string_view who, bool& failing) {
+  if (w.os().settings_dir().empty()) return;
+  const std::string path = w.os().join(w.os().settings_dir(), name);
   std::string why;
-  if (w.os().write_file_atomic(path, m.to_text(), why)) {
+  if (w.os().write_file_atomic(path, text, why)) {
     failing = false;
-  } else {
-    if (!failing) w.os().debug_line("settings: could not write " + path + " (" + why + ")");
-    failing = true;
+    return;
   }
+  if (!failing)
+    w.os().debug_line(std::string(who) + ": could not write " + path + " (" + why + ")");
+  failing = true;
 }
 
 void load_settings(world& w) {

@@ -2,6 +2,7 @@
 
 #include "engine/value_map.hpp"
 #include "game/game_state.hpp"
+#include "game/settings.hpp"
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
 
@@ -26,6 +27,8 @@ std::string guide_settings_path(world& w) {
 }
 
 void load_guide_settings(world& w) {
+  // Without a per-user folder nothing is read or written: the choices live in memory only.
+  if (w.os().settings_dir().empty()) return;
   const std::string path = guide_settings_path(w);
   if (!w.os().file_exists(path)) return;
   std::string text, why;
@@ -51,15 +54,8 @@ void save_guide_settings(world& w) {
   value_map m;
   m.add(k_key_on, g.on ? 1 : 0);
   m.add(k_key_hints_seen, g.hints_seen ? 1 : 0);
-  const std::string path = guide_settings_path(w);
   static thread_local bool failing = false;
-  std::string why;
-  if (w.os().write_file_atomic(path, m.to_text(), why)) {
-    failing = false;
-  } else {
-    if (!failing) w.os().debug_line("guide: could not write " + path + " (" + why + ")");
-    failing = true;
-  }
+  write_settings_file(w, k_guide_file, m.to_text(), "guide", failing);
 }
 
 }  // namespace sc

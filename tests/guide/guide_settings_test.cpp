@@ -124,5 +124,21 @@ TEST(guide_settings, a_failed_write_says_so_once_and_the_game_goes_on) {
   EXPECT_TRUE(g.gs().guide.hints_seen);
 }
 
+// Without a per-user folder the choices live in memory only: nothing lands in the working
+// directory, and the start-up's one line about the folder is the only one.
+TEST(guide_settings, without_a_per_user_folder_nothing_is_written_anywhere) {
+  const auto cwd = std::filesystem::current_path();
+  guide_session g;
+  std::filesystem::current_path(g.data.path);
+  g.os.set_settings_dir("");
+  g.start();
+  g.gs().guide.hints_seen = true;
+  save_guide_settings(g.w());
+  std::filesystem::current_path(cwd);
+  EXPECT_FALSE(std::filesystem::exists(g.guide_path())) << "written into the working directory";
+  EXPECT_EQ(lines_about_guide(g), 0);
+  EXPECT_TRUE(g.gs().guide.hints_seen);
+}
+
 }  // namespace
 }  // namespace sc
