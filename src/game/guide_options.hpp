@@ -5,8 +5,11 @@
 namespace sc {
 
 struct guide_options {
-  bool on = true;           // every helper; off, the game runs exactly as without them
-  bool hints_seen = false;  // the first-steps hints have been shown once
+  bool on = true;             // every helper; off, the game runs exactly as without them
+  bool hints_seen = false;    // the first-steps hints have been shown once
+  bool names = false;         // name every body in view, not only the autopilot's target
+  bool easy_reading = false;  // larger text on the helpers' cards and hints
+  bool ufo_hunt = true;       // a teacher may hide the UFO hunt (icon, briefing and UFOs)
 };
 
 }  // namespace sc

@@ -10,10 +10,13 @@ namespace sc {
 
 namespace {
 
-// Two keys take a few dozen bytes; anything far larger is not ours.
+// Five keys take a few dozen bytes; anything far larger is not ours.
 constexpr std::size_t k_size_limit = 4096;
 constexpr const char* k_key_on = "helpers";
 constexpr const char* k_key_hints_seen = "hints_seen";
+constexpr const char* k_key_names = "names";
+constexpr const char* k_key_easy_reading = "easy_reading";
+constexpr const char* k_key_ufo_hunt = "ufo_hunt";
 
 bool flag(const value_map& m, const char* key, bool fallback) {
   const auto v = m.find(key);
@@ -47,6 +50,9 @@ void load_guide_settings(world& w) {
   guide_options& g = state(w).guide;
   g.on = flag(m, k_key_on, g.on);
   g.hints_seen = flag(m, k_key_hints_seen, g.hints_seen);
+  g.names = flag(m, k_key_names, g.names);
+  g.easy_reading = flag(m, k_key_easy_reading, g.easy_reading);
+  g.ufo_hunt = flag(m, k_key_ufo_hunt, g.ufo_hunt);
 }
 
 void save_guide_settings(world& w) {
@@ -54,6 +60,9 @@ void save_guide_settings(world& w) {
   value_map m;
   m.add(k_key_on, g.on ? 1 : 0);
   m.add(k_key_hints_seen, g.hints_seen ? 1 : 0);
+  m.add(k_key_names, g.names ? 1 : 0);
+  m.add(k_key_easy_reading, g.easy_reading ? 1 : 0);
+  m.add(k_key_ufo_hunt, g.ufo_hunt ? 1 : 0);
   static thread_local bool failing = false;
   write_settings_file(w, k_guide_file, m.to_text(), "guide", failing);
 }

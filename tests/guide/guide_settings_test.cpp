@@ -20,19 +20,27 @@ int lines_about_guide(const guide_session& g) {
 }
 
 TEST(guide_settings, choices_round_trip_through_their_own_file) {
-  for (const bool on : {false, true}) {
-    for (const bool seen : {false, true}) {
-      guide_session first;
-      first.start();
-      first.gs().guide = {on, seen};
-      save_guide_settings(first.w());
+  // Each row flips different keys, so a key saved under another's name or not read back shows.
+  const guide_options rows[] = {
+      {false, false, false, false, true}, {true, true, false, false, true},
+      {true, false, true, false, false},  {false, true, false, true, true},
+      {true, true, true, true, false},
+  };
+  for (const guide_options& want : rows) {
+    guide_session first;
+    first.start();
+    first.gs().guide = want;
+    save_guide_settings(first.w());
 
-      guide_session second(first.read_guide());
-      second.start();
-      EXPECT_EQ(second.gs().guide.on, on);
-      EXPECT_EQ(second.gs().guide.hints_seen, seen);
-      EXPECT_EQ(lines_about_guide(second), 0);
-    }
+    guide_session second(first.read_guide());
+    second.start();
+    const guide_options& got = second.gs().guide;
+    EXPECT_EQ(got.on, want.on) << first.read_guide();
+    EXPECT_EQ(got.hints_seen, want.hints_seen) << first.read_guide();
+    EXPECT_EQ(got.names, want.names) << first.read_guide();
+    EXPECT_EQ(got.easy_reading, want.easy_reading) << first.read_guide();
+    EXPECT_EQ(got.ufo_hunt, want.ufo_hunt) << first.read_guide();
+    EXPECT_EQ(lines_about_guide(second), 0);
   }
 }
 
