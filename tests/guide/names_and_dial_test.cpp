@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include "bodies/planet_parent.hpp"
 #include "engine/math.hpp"
@@ -121,8 +122,11 @@ TEST(speed_dial, the_needle_follows_the_ships_speed) {
   EXPECT_GT(dial.needle, 0.3);
   // Clockwise on the screen (y down) from the rest position, by the needle's share of the
   // dial's three-quarter sweep.
-  const double turned = std::remainder(needle_angle(g) - rest, 2 * M_PI);
-  EXPECT_NEAR(turned, dial.needle * 1.5 * M_PI - (dial.needle > 2.0 / 3 ? 2 * M_PI : 0), 1e-6);
+  const double turned = std::remainder(needle_angle(g) - rest, 2 * std::numbers::pi);
+  EXPECT_NEAR(
+      turned,
+      dial.needle * 1.5 * std::numbers::pi - (dial.needle > 2.0 / 3 ? 2 * std::numbers::pi : 0),
+      1e-6);
 
   g.s->input.key_up(key::up);
   g.frames(150);
