@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "bodies/body_draw.hpp"
 #include "bodies/planet_parent.hpp"
+#include "engine/math.hpp"
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
@@ -20,6 +22,9 @@ namespace {
 constexpr double k_own_label_reach = 100;
 // Beyond the sky's wall nothing is seen.
 constexpr double k_sky_reach = 5000;
+// Half the view's width is about 34 degrees; the margin keeps a label whose body is just out
+// of the view's side, but reaches into it, and leaves out what lies behind.
+constexpr double k_view_half_angle = 60;
 // A label stands as large on screen as a body's own label seen from this distance: large
 // enough to read on a phone.
 constexpr double k_label_distance = 50;
@@ -54,10 +59,14 @@ void body_names::draw(renderer& r) {
   if (!gs.guide.names) return;
   std::array<far_body, k_max_bodies> list{};
   int n = 0;
+  // The camera looks along the ship's heading, whose sine and cosine it publishes.
+  const double heading = point_direction(0, 0, gs.camcos, -gs.camsin);
   w.each<planet_parent>([&](const planet_parent& b) {
     const int frame = frame_of(b.planet_name);
     const double d = camera_distance(b);
     if (frame < 0 || n == k_max_bodies || d > k_sky_reach) return;
+    const double bearing = point_direction(gs.camx, gs.camy, b.x, b.y);
+    if (std::abs(angle_difference(bearing, heading)) > k_view_half_angle) return;
     if (frame != k_moon_frame && d <= k_own_label_reach) return;
     list[static_cast<std::size_t>(n++)] = {&b, d, frame};
   });

@@ -46,24 +46,36 @@ TEST(body_names, on_every_body_in_view_has_one_label_of_one_size_on_screen) {
     g.frames(2);
     const player& ship = g.one<player>();
     const auto ls = labels(g);
-    int near = 0, in_view = 0;
+    int near = 0, in_view = 0, hidden = 0;
     std::map<int, int> frames;
     for (const draw_call* c : ls) ++frames[c->frame];
     g.w().each<planet_parent>([&](const planet_parent& b) {
       const double d = point_distance(b.x, b.y, ship.x, ship.y);
-      if (d > 5000) return;
-      ++in_view;
-      if (d <= 100 && b.planet_name != "Moon") ++near;
       const draw_call* l = label_over(ls, b.x, b.y);
+      if (d <= 100 && b.planet_name != "Moon") {  // its own label, wherever the ship looks
+        ++near;
+        ++in_view;
+        EXPECT_NE(l, nullptr) << b.planet_name;
+        return;
+      }
+      // Behind the ship, or beyond the sky's wall, a name would be wasted.
+      const double off_heading =
+          std::abs(angle_difference(point_direction(ship.x, ship.y, b.x, b.y), ship.direction));
+      if (d > 5000 || off_heading > 60) {
+        EXPECT_EQ(l, nullptr) << b.planet_name << " is out of view";
+        ++hidden;
+        return;
+      }
+      ++in_view;
       if (!on) return;
       ASSERT_NE(l, nullptr) << b.planet_name << " has no label";
-      if (d <= 100 && b.planet_name != "Moon") return;  // its own label
       // The same width for its distance, so the same size on screen.
       const double width = std::hypot(l->b.x - l->a.x, l->b.y - l->a.y);
       EXPECT_NEAR(width / d, 6.0 / 50, 1e-9) << b.planet_name;
       EXPECT_GT(l->a.z, l->b.z) << b.planet_name << ": top edge first, so it reads upright";
     });
     ASSERT_GT(near, 0) << "the E key puts the ship in the Earth's reach";
+    ASSERT_GT(hidden, 0) << "some body lies behind the ship";
     EXPECT_EQ(static_cast<int>(ls.size()), on ? in_view : near);
     for (const auto& [frame, n] : frames) EXPECT_EQ(n, 1) << "frame " << frame << " twice";
     EXPECT_EQ(frames.count(15), on ? 1u : 0u) << "the Moon's name";
