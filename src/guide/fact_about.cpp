@@ -45,15 +45,24 @@ void fact_about::end_step() {
   }
 }
 
+double fact_about::right_edge() const {
+  return k_left + k_width * guide_text_scale(world());
+}
+
+double fact_about::bottom_edge() const {
+  if (body.empty()) return 0;
+  const double lines = has_figures ? k_figure_lines * k_line + k_pad : 0;
+  return k_top + (k_header + lines) * guide_text_scale(world());
+}
+
 void fact_about::gui(renderer& r) {
   const player* p = world().find<player>();
   if (body.empty() || p == nullptr) return;
   const double a = p->alarm[0] < k_fade_frames ? p->alarm[0] / k_fade_frames : 1;
   const double s = guide_text_scale(world());
-  const double right = k_left + k_width * s;
+  const double right = right_edge();
   const double header_mid = k_top + k_header * s / 2;
-  const double bottom =
-      k_top + (k_header + (has_figures ? k_figure_lines * k_line + k_pad : 0)) * s;
+  const double bottom = bottom_edge();
   guide_panel(r, k_left, k_top, right, bottom, 0.8 * a);
   guide_text(r, k_left + 14, header_mid, "This fact is about", 0.7 * s, halign::left,
              valign::middle, k_guide_text, a);

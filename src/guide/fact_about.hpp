@@ -18,6 +18,10 @@ class fact_about : public entity {
   bool has_figures = false;
   std::array<figure_line, k_figure_lines> figures{};  // the card's lines, when has_figures
 
+  // The card's right and bottom edges on the GUI layer; bottom 0 while no card shows.
+  double right_edge() const;
+  double bottom_edge() const;
+
   void on_create() override;
   void end_step() override;
   void gui(renderer& r) override;

@@ -10,6 +10,7 @@
 #include "combat/fun_facts.hpp"
 #include "guide/body_figures.hpp"
 #include "guide/fact_about.hpp"
+#include "guide/way_arrows.hpp"
 #include "guide_session.hpp"
 #include "ship/player.hpp"
 
@@ -112,6 +113,37 @@ TEST(fact_card, easy_reading_makes_its_text_larger) {
     double drawn_scale = 0;
     ASSERT_TRUE(drawn(g, "Moons: 2", &drawn_scale)) << file;
     EXPECT_DOUBLE_EQ(drawn_scale, scale) << file;
+  }
+}
+
+// The card grows with easy reading toward the right-hand arrows: an arrow it would cover keeps
+// below it while it shows, and goes back to its place after.
+TEST(fact_card, keeps_clear_of_the_arrow_to_the_sun) {
+  for (const char* file : {"{\"easy_reading\":0}", "{\"easy_reading\":1}"}) {
+    SCOPED_TRACE(file);
+    guide_session g(file);
+    g.explore();
+    g.s->input.key_down(key::left);  // the Sun falls off the view's right side
+    g.frames(60);
+    g.s->input.key_up(key::left);
+    fun_facts_show(g.w(), "Neptune");
+    g.frames(1);
+    ASSERT_EQ(g.one<way_arrows>().sun_side, 1);
+    auto arrow_at = [&] {
+      for (const draw_call& c : g.gfx.calls())
+        if (c.op == draw_op::text && c.text == "Sun >") return c.a;
+      return glm::dvec3(-1);
+    };
+    const fact_about& card = g.one<fact_about>();
+    ASSERT_GT(card.bottom_edge(), 0);
+    // The arrow's plate reaches 8 left of its text and 16 above its middle.
+    const glm::dvec3 a = arrow_at();
+    EXPECT_TRUE(a.x - 8 >= card.right_edge() || a.y - 16 >= card.bottom_edge())
+        << "the card covers the arrow at " << a.x << ", " << a.y;
+    g.frames(330);
+    ASSERT_EQ(card.bottom_edge(), 0);
+    const auto arrow_y = [&] { return arrow_at().y; };
+    EXPECT_DOUBLE_EQ(arrow_y(), 380 * 752.0 / 800) << "back in its place";
   }
 }
 

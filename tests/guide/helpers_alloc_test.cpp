@@ -1,6 +1,7 @@
 // The helpers in a warm frame allocate nothing: names for every body, the fact card with its
-// figures and the speed dial swinging while the ship flies. Counted by replacing the global
-// allocation functions for this test executable (counting only inside the test's window).
+// figures, the arrow to the Sun and the speed dial swinging while the ship flies and turns. Counted
+// by replacing the global allocation functions for this test executable (counting only inside the
+// test's window).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "guide/body_names.hpp"
 #include "guide/fact_about.hpp"
 #include "guide/speed_dial.hpp"
+#include "guide/way_arrows.hpp"
 #include "guide_session.hpp"
 
 namespace {
@@ -32,13 +34,16 @@ bool g_counting = false;
 namespace sc {
 namespace {
 
-TEST(helpers_frame, names_card_and_dial_allocate_nothing_once_warm) {
+TEST(helpers_frame, names_card_arrows_and_dial_allocate_nothing_once_warm) {
   testing::guide_session g("{\"names\":1,\"hints_seen\":1,\"easy_reading\":1}");
   g.gfx.set_keep(false);
   g.explore();
   g.s->input.key_down(key::up);
+  g.s->input.key_down(key::left);  // away from the Sun, which the arrow then points to
+  g.frames(60);
   fun_facts_show(g.w(), "Saturn");
   g.frames(10);
+  ASSERT_NE(g.one<way_arrows>().sun_side, 0);
   ASSERT_TRUE(g.one<fact_about>().has_figures);
   g_allocations = 0;
   g_counting = true;
