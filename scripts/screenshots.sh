@@ -8,8 +8,9 @@ out=docs/screenshots
 mkdir -p "$out"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
-shot() {  # NAME SEED FRAMES [SCRIPT [WINDOW]]
+shot() {  # NAME SEED FRAMES [SCRIPT [WINDOW]]; $guide, when set, is the run's guide.txt
   rm -f "$data/planet.txt" "$data/guide.txt"
+  [ -n "${guide:-}" ] && printf '%s\n' "$guide" >"$data/guide.txt"
   local script=() window=()
   [ -n "${4:-}" ] && script=(--input "examples/$4")
   [ -n "${5:-}" ] && window=(--window "$5")
@@ -35,4 +36,8 @@ shot helpers-halt-time 1 50 helpers_halt_time.txt
 shot helpers-sun-arrow 1 160 helpers_sun_arrow.txt
 shot helpers-time-words 1 101 helpers_time_words.txt
 shot helpers-fact-card 1 1020 helpers_new_player.txt
+shot helpers-fact-figures 9 360 helpers_fact_card.txt
+shot helpers-fact-figures-phone 9 360 helpers_fact_card.txt 854x480
+guide='{"names":1,"hints_seen":1}' shot helpers-names 1 75 helpers_names.txt
+guide='{"names":1,"hints_seen":1}' shot helpers-names-phone 1 75 helpers_names.txt 854x480
 echo "screenshots written to $out"

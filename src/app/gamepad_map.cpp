@@ -25,6 +25,9 @@ bool bit(unsigned mask, int d) {
 }  // namespace
 
 void gamepad_map::apply(const gamepad_frame& pad, unsigned taken, input_state& in) {
+  if (std::hypot(pad.stick_x, pad.stick_y) > k_dead_zone || pad.time_backward || pad.time_forward ||
+      pad.info || pad.enlarge || pad.shrink || pad.home)
+    in.note_gamepad();
   forget_lost(in);
   // A tap holds its device for one frame, so buttons see it pressed, then released over them.
   for (int d = 0; d < k_pointer_devices; ++d) {

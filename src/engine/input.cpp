@@ -46,6 +46,7 @@ const char* key_name(key k) {
 }
 
 void input_state::begin_frame() {
+  gamepad_ = false;
   for (auto& k : keys_) k.pressed = k.released = false;
   for (std::size_t i = 0; i < devices_.size(); ++i) {
     pointer_device& d = devices_[i];

@@ -59,6 +59,10 @@ class input_state {
   // Hides every device that is down now from the game until it has been let go: a modal box
   // owns the whole touch, from its press to its release.
   void capture_pointers();
+  // A gamepad moved or pressed something this frame (it plays through the pointer devices,
+  // so only this tells its presses from the mouse's and the fingers').
+  void note_gamepad() { gamepad_ = true; }
+  bool gamepad_used() const { return gamepad_; }
 
   bool held(key k) const { return keys_[idx(k)].held; }
   bool pressed(key k) const { return keys_[idx(k)].pressed; }
@@ -79,6 +83,7 @@ class input_state {
   std::array<bool, k_pointer_devices> release_pending_{};
   std::array<bool, k_pointer_devices> captured_{};
   pointer_device idle_{};
+  bool gamepad_ = false;
 };
 
 }  // namespace sc

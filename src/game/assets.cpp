@@ -39,7 +39,7 @@ const sprite_info tex_projectile_info = texture("tex_projectile_info", 128, 64);
 const sprite_info tex_ufo_burst = texture("tex_ufo_burst", 128, 64);
 const sprite_info spr_ufo_skin = strip("spr_ufo_skin", 128, 64, 5);
 const sprite_info spr_ufo_trail = strip("spr_ufo_trail", 64, 32, 1);
-const sprite_info spr_labels = strip("spr_labels", 256, 256, 15);
+const sprite_info spr_labels = strip("spr_labels", 256, 256, 16);
 
 const sprite_info tex_starfield = texture("tex_starfield", 1024, 1024);
 const sprite_info bg_planets = texture("bg_planets", 1280, 800);

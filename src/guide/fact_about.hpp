@@ -1,10 +1,13 @@
-// While a fun fact is shown, a small card names the body it is about, so a fact that an info
-// shot brought from a body the player did not aim at still says whose it is.
+// While a fun fact is shown, a card names the body it is about, so a fact that an info shot
+// brought from a body the player did not aim at still says whose it is, and gives four key
+// figures of that body: its size against the Earth, its day, its year and its moons.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/entity.hpp"
+#include "guide/figure_words.hpp"
 
 namespace sc {
 
@@ -12,9 +15,20 @@ class fact_about : public entity {
   SC_KIND(fact_about, entity)
  public:
   std::string body;  // the body named on the card, empty while no fact is shown
+  bool has_figures = false;
+  std::array<figure_line, k_figure_lines> figures{};  // the card's lines, when has_figures
+
+  // The card's right and bottom edges on the GUI layer; bottom 0 while no card shows.
+  double right_edge() const;
+  double bottom_edge() const;
+
+  void on_create() override;
   void end_step() override;
   void gui(renderer& r) override;
   void describe(field_sink& out) const override;
+
+ private:
+  void set_body(const std::string& name);
 };
 
 }  // namespace sc

@@ -26,16 +26,20 @@ constexpr double k_text_scale = 0.9;
 struct hint_text {
   const char* pointer;
   const char* keys;
+  const char* pad;
   double x, y;  // anchor in pointer space: the text's middle, above or beside its control
   halign align;
 };
 
 // Each sits over the 3D view beside the control it names, never on a control.
 constexpr hint_text k_hints[k_hint_count] = {
-    {"Drag here to fly", "Arrow keys fly the ship", 200, 520, halign::center},
-    {"Hold a planet to fly there", "Hold a planet with the mouse to fly there", 707, 700,
+    {"Drag here to fly", "Arrow keys fly the ship", "Push the left stick to fly", 200, 520,
      halign::center},
-    {"Tap the i to learn a fact >", "Press Z to learn a fact >", 1140, 695, halign::right},
+    // The pad has no way to the planet row: the hint says to reach for the screen.
+    {"Hold a planet to fly there", "Hold a planet with the mouse to fly there",
+     "Touch and hold a planet to fly there", 707, 700, halign::center},
+    {"Tap the i to learn a fact >", "Press Z to learn a fact >", "Press A to learn a fact >", 1140,
+     695, halign::right},
 };
 
 constexpr key k_used_keys[] = {key::up, key::down, key::left, key::right, key::z, key::l, key::j};
@@ -65,10 +69,17 @@ void first_steps::step() {
     start_direction = ship->direction;
     started = 1;
   }
+  // The wording follows the input used last; the pad plays through the pointer devices, so
+  // its presses are not the mouse's.
   for (key k : k_used_keys)
-    if (w.input().pressed(k)) keyboard = 1;
-  for (int d = 0; d < k_pointer_devices; ++d)
-    if (w.input().device(d).pressed) keyboard = 0;
+    if (w.input().pressed(k)) keyboard = 1, gamepad = 0;
+  if (w.input().gamepad_used()) {
+    keyboard = 0;
+    gamepad = 1;
+  } else {
+    for (int d = 0; d < k_pointer_devices; ++d)
+      if (w.input().device(d).pressed) keyboard = gamepad = 0;
+  }
   if (hint >= k_hint_count) return;
   hint_time += 1;
   const int n = static_cast<int>(hint);
@@ -85,17 +96,18 @@ void first_steps::step() {
 void first_steps::gui(renderer& r) {
   if (hint >= k_hint_count) return;
   const hint_text& h = k_hints[static_cast<int>(hint)];
-  const char* text = keyboard > 0.5 ? h.keys : h.pointer;
+  const char* text = gamepad > 0.5 ? h.pad : keyboard > 0.5 ? h.keys : h.pointer;
   const gui_space g = gui_space_of(r, world());
+  const double scale = k_text_scale * guide_text_scale(world());
   // Fades in over the first half second so a new hint catches the eye without a jump.
   const double alpha = std::min(1.0, hint_time / 15.0);
-  const double w = 14.4 * k_text_scale * static_cast<double>(std::char_traits<char>::length(text));
+  const double w = 14.4 * scale * static_cast<double>(std::char_traits<char>::length(text));
   const double cx = h.align == halign::right ? h.x - w / 2 : h.x;
-  const double half_h = 18;
+  const double half_h = 18 * guide_text_scale(world());
   guide_panel(r, g.x(cx - w / 2 - 12), g.y(h.y) - half_h, g.x(cx + w / 2 + 12), g.y(h.y) + half_h,
               0.8 * alpha);
-  guide_text(r, g.x(cx), g.y(h.y), text, k_text_scale, halign::center, valign::middle,
-             k_guide_accent, alpha);
+  guide_text(r, g.x(cx), g.y(h.y), text, scale, halign::center, valign::middle, k_guide_accent,
+             alpha);
 }
 
 void first_steps::describe(field_sink& out) const {
@@ -103,6 +115,7 @@ void first_steps::describe(field_sink& out) const {
   out.real("hint", hint);
   out.real("hint_time", hint_time);
   out.real("keyboard", keyboard);
+  out.real("gamepad", gamepad);
   out.real("started", started);
   out.real("start_direction", start_direction);
 }

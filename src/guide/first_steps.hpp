@@ -16,6 +16,7 @@ class first_steps : public entity {
   double hint = 0;       // 0..2 the hint shown, 3 when all are done
   double hint_time = 0;  // frames the current hint has been shown
   double keyboard = 0;   // 1 when the player last used keys rather than a pointer
+  double gamepad = 0;    // 1 when the player last used a gamepad
   double started = 0;    // 1 once the ship's heading at the start is known
   double start_direction = 0;
 

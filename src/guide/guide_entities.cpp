@@ -2,10 +2,12 @@
 
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
+#include "guide/body_names.hpp"
 #include "guide/body_row.hpp"
 #include "guide/fact_about.hpp"
 #include "guide/first_steps.hpp"
 #include "guide/help_card.hpp"
+#include "guide/speed_dial.hpp"
 #include "guide/time_halt.hpp"
 #include "guide/time_words.hpp"
 #include "guide/way_arrows.hpp"
@@ -22,6 +24,8 @@ void add_guide_entities(world& w) {
   w.create<way_arrows>(0, 0, placement{1, 1, -100});
   w.create<time_words>(0, 0, placement{1, 1, -100});
   w.create<fact_about>(0, 0, placement{1, 1, -100});
+  w.create<body_names>(0, 0, placement{1, 1, k_body_names_depth});
+  w.create<speed_dial>(0, 0, placement{1, 1, k_speed_dial_depth});
   add_first_steps(w);
 }
 

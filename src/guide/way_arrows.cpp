@@ -1,10 +1,14 @@
 #include "guide/way_arrows.hpp"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "bodies/bodies.hpp"
 #include "engine/math.hpp"
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
 #include "game/player_base.hpp"
+#include "guide/fact_about.hpp"
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "render/renderer.hpp"
@@ -19,13 +23,22 @@ namespace {
 constexpr double k_left_x = 60, k_right_x = 1085;
 constexpr double k_sun_y = 380, k_target_y = 420;
 constexpr double k_scale = 0.9;
+// Between the two arrows, and between the fact card and the arrows under it (GUI layer).
+constexpr double k_arrow_gap = 40, k_card_gap = 24;
 
+double arrow_width(const std::string& name) {
+  return 14.4 * k_scale * static_cast<double>(name.size() + 2);  // with "< " or " >"
+}
+
+// `y` on the GUI layer.
 void arrow(renderer& r, const gui_space& g, int side, double y, const std::string& name) {
-  const std::string text = side < 0 ? "< " + name : name + " >";
-  const double w = 14.4 * k_scale * static_cast<double>(text.size());
+  // Put together in place: an arrow shows for many frames in a row.
+  char text[64];
+  std::snprintf(text, sizeof text, side < 0 ? "< %s" : "%s >", name.c_str());
+  const double w = arrow_width(name);
   const double left = side < 0 ? k_left_x : k_right_x - w;
-  guide_panel(r, g.x(left - 8), g.y(y) - 16, g.x(left + w + 8), g.y(y) + 16, 0.7);
-  guide_text(r, g.x(left), g.y(y), text, k_scale, halign::left, valign::middle, k_guide_accent);
+  guide_panel(r, g.x(left - 8), y - 16, g.x(left + w + 8), y + 16, 0.7);
+  guide_text(r, g.x(left), y, text, k_scale, halign::left, valign::middle, k_guide_accent);
 }
 
 }  // namespace
@@ -60,8 +73,22 @@ void way_arrows::end_step() {
 
 void way_arrows::gui(renderer& r) {
   const gui_space g = gui_space_of(r, world());
-  if (sun_side != 0) arrow(r, g, static_cast<int>(sun_side), k_sun_y, "Sun");
-  if (target_side != 0) arrow(r, g, static_cast<int>(target_side), k_target_y, target_name);
+  double sun_y = g.y(k_sun_y), target_y = g.y(k_target_y);
+  // The fact card, larger with easy reading, can reach a right-hand arrow: while it shows, an
+  // arrow it would cover keeps below it.
+  if (const fact_about* card = world().find<fact_about>(); card != nullptr) {
+    const double bottom = card->bottom_edge();
+    auto covered = [&](int side, double y, const std::string& name) {
+      return side > 0 && bottom > 0 && y - 16 < bottom &&
+             g.x(k_right_x - arrow_width(name) - 8) < card->right_edge();
+    };
+    if (covered(static_cast<int>(sun_side), sun_y, "Sun")) sun_y = bottom + k_card_gap;
+    if (sun_side > 0) target_y = std::max(target_y, sun_y + k_arrow_gap);
+    if (covered(static_cast<int>(target_side), target_y, target_name))
+      target_y = std::max(bottom + k_card_gap, sun_side > 0 ? sun_y + k_arrow_gap : 0.0);
+  }
+  if (sun_side != 0) arrow(r, g, static_cast<int>(sun_side), sun_y, "Sun");
+  if (target_side != 0) arrow(r, g, static_cast<int>(target_side), target_y, target_name);
 }
 
 void way_arrows::describe(field_sink& out) const {

@@ -132,7 +132,7 @@ TEST(content_images, box_masked_panels_fill_their_box) {
 
 TEST(content_images, every_label_frame_holds_a_distinct_outlined_name_inside_the_frame) {
   const sprite_info& s = assets::spr_labels;
-  ASSERT_EQ(s.frames, 15);  // one per named body
+  ASSERT_EQ(s.frames, 16);  // one per body, the Moon last
   content_image img = load_content_image(s.name);
   ASSERT_TRUE(img.loaded);
   std::vector<std::vector<unsigned char>> alphas;

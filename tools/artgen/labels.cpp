@@ -1,5 +1,6 @@
 // Name labels that float above the bodies: white Courier Prime with a dark outline, one frame
-// per body in the order of the body table (Sun first, Halley's Comet last).
+// per body in the order of the body table (Sun first, Halley's Comet last), then the Moon, whose
+// label only the names for every body show.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -19,7 +20,8 @@ namespace {
 const std::vector<std::vector<std::string>> k_names = {
     {"Sun"},     {"Mercury"}, {"Venus"},    {"Earth"},   {"Mars"},
     {"Jupiter"}, {"Saturn"},  {"Uranus"},   {"Neptune"}, {"Pluto"},
-    {"Ceres"},   {"Haumea"},  {"Makemake"}, {"Eris"},    {"Halley's", "Comet"}};
+    {"Ceres"},   {"Haumea"},  {"Makemake"}, {"Eris"},    {"Halley's", "Comet"},
+    {"Moon"}};
 
 struct font {
   FT_Library lib = nullptr;

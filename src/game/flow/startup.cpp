@@ -3,6 +3,7 @@
 #include "ads/ad_events.hpp"
 #include "game/game_state.hpp"
 #include "game/settings.hpp"
+#include "guide/body_figures.hpp"
 #include "guide/guide_settings.hpp"
 #include "platform/platform.hpp"
 
@@ -16,6 +17,8 @@ void startup::on_create() {
   gs.ufo_count = 0;
   load_settings(world());
   load_guide_settings(world());
+  // Read now, so a damaged table is reported at start-up rather than at the first fact.
+  if (gs.guide.on) load_body_figures(world());
   if (world().os().os() == os_branch::windows) {
     world().destroy(*this);
     return;

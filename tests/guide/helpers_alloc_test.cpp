@@ -1,0 +1,58 @@
+// The helpers in a warm frame allocate nothing: names for every body, the fact card with its
+// figures, the arrow to the Sun and the speed dial swinging while the ship flies and turns. Counted
+// by replacing the global allocation functions for this test executable (counting only inside the
+// test's window).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "combat/fun_facts.hpp"
+#include "guide/body_names.hpp"
+#include "guide/fact_about.hpp"
+#include "guide/speed_dial.hpp"
+#include "guide/way_arrows.hpp"
+#include "guide_session.hpp"
+
+namespace {
+long g_allocations = 0;
+bool g_counting = false;
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t n) {
+  if (g_counting) ++g_allocations;
+  if (void* p = std::malloc(n != 0 ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace sc {
+namespace {
+
+TEST(helpers_frame, names_card_arrows_and_dial_allocate_nothing_once_warm) {
+  testing::guide_session g("{\"names\":1,\"hints_seen\":1,\"easy_reading\":1}");
+  g.gfx.set_keep(false);
+  g.explore();
+  g.s->input.key_down(key::up);
+  g.s->input.key_down(key::left);  // away from the Sun, which the arrow then points to
+  g.frames(60);
+  fun_facts_show(g.w(), "Saturn");
+  g.frames(10);
+  ASSERT_NE(g.one<way_arrows>().sun_side, 0);
+  ASSERT_TRUE(g.one<fact_about>().has_figures);
+  g_allocations = 0;
+  g_counting = true;
+  g.frames(30);
+  g_counting = false;
+  EXPECT_EQ(g_allocations, 0);
+  EXPECT_GT(g.one<body_names>().labels, 0) << "the names were drawn";
+  EXPECT_GT(g.one<speed_dial>().needle, 0) << "the dial moved";
+}
+
+}  // namespace
+}  // namespace sc

@@ -1,0 +1,161 @@
+// Names for every body and the speed dial, as the player sees them: with names on, every body
+// in view carries one label of one size on screen; off, only the bodies' own near labels show.
+// The dial's needle follows the ship's speed, whatever drives the ship.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "bodies/planet_parent.hpp"
+#include "engine/math.hpp"
+#include "guide/body_names.hpp"
+#include "guide/speed_dial.hpp"
+#include "guide_session.hpp"
+#include "ship/player.hpp"
+
+namespace sc {
+namespace {
+
+using testing::guide_session;
+
+std::vector<const draw_call*> labels(guide_session& g) {
+  std::vector<const draw_call*> out;
+  for (const draw_call& c : g.gfx.calls())
+    if (c.op == draw_op::wall && c.texture == "spr_labels") out.push_back(&c);
+  return out;
+}
+
+// The label whose centre stands over (x, y).
+const draw_call* label_over(const std::vector<const draw_call*>& ls, double x, double y) {
+  for (const draw_call* c : ls)
+    if (std::abs((c->a.x + c->b.x) / 2 - x) < 1e-6 && std::abs((c->a.y + c->b.y) / 2 - y) < 1e-6)
+      return c;
+  return nullptr;
+}
+
+TEST(body_names, on_every_body_in_view_has_one_label_of_one_size_on_screen) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "names on" : "names off");
+    guide_session g(on ? "{\"names\":1}" : "{\"names\":0}");
+    g.explore();
+    // Fly near the Earth, so one body is within its own label's reach and the rest are not.
+    g.s->input.key_down(key::e);
+    g.frames(1);
+    g.s->input.key_up(key::e);
+    g.frames(2);
+    const player& ship = g.one<player>();
+    const auto ls = labels(g);
+    int near = 0, in_view = 0, hidden = 0;
+    std::map<int, int> frames;
+    for (const draw_call* c : ls) ++frames[c->frame];
+    g.w().each<planet_parent>([&](const planet_parent& b) {
+      const double d = point_distance(b.x, b.y, ship.x, ship.y);
+      const draw_call* l = label_over(ls, b.x, b.y);
+      if (d <= 100 && b.planet_name != "Moon") {  // its own label, wherever the ship looks
+        ++near;
+        ++in_view;
+        EXPECT_NE(l, nullptr) << b.planet_name;
+        return;
+      }
+      // Behind the ship, or beyond the sky's wall, a name would be wasted.
+      const double off_heading =
+          std::abs(angle_difference(point_direction(ship.x, ship.y, b.x, b.y), ship.direction));
+      if (d > 5000 || off_heading > 60) {
+        EXPECT_EQ(l, nullptr) << b.planet_name << " is out of view";
+        ++hidden;
+        return;
+      }
+      ++in_view;
+      if (!on) return;
+      ASSERT_NE(l, nullptr) << b.planet_name << " has no label";
+      // The same width for its distance, so the same size on screen.
+      const double width = std::hypot(l->b.x - l->a.x, l->b.y - l->a.y);
+      EXPECT_NEAR(width / d, 6.0 / 50, 1e-9) << b.planet_name;
+      EXPECT_GT(l->a.z, l->b.z) << b.planet_name << ": top edge first, so it reads upright";
+    });
+    ASSERT_GT(near, 0) << "the E key puts the ship in the Earth's reach";
+    ASSERT_GT(hidden, 0) << "some body lies behind the ship";
+    EXPECT_EQ(static_cast<int>(ls.size()), on ? in_view : near);
+    for (const auto& [frame, n] : frames) EXPECT_EQ(n, 1) << "frame " << frame << " twice";
+    EXPECT_EQ(frames.count(15), on ? 1u : 0u) << "the Moon's name";
+    EXPECT_EQ(g.one<body_names>().labels, on ? in_view - near : 0);
+  }
+}
+
+TEST(body_names, easy_reading_makes_the_labels_larger) {
+  guide_session g("{\"names\":1,\"easy_reading\":1}");
+  g.explore();
+  g.frames(1);
+  const player& ship = g.one<player>();
+  const planet_parent* sun = nullptr;
+  g.w().each<planet_parent>([&](const planet_parent& b) {
+    if (b.planet_name == "Sun") sun = &b;
+  });
+  ASSERT_NE(sun, nullptr);
+  const draw_call* l = label_over(labels(g), sun->x, sun->y);
+  ASSERT_NE(l, nullptr);
+  const double d = point_distance(sun->x, sun->y, ship.x, ship.y);
+  EXPECT_NEAR(std::hypot(l->b.x - l->a.x, l->b.y - l->a.y) / d, 1.3 * 6.0 / 50, 1e-9);
+}
+
+// The needle: the last strip the dial draws, from the hub out.
+double needle_angle(guide_session& g) {
+  const draw_call* last_bar = nullptr;
+  for (const draw_call& c : g.gfx.calls())
+    if (c.op == draw_op::strip && c.vertices.size() == 4) last_bar = &c;
+  if (last_bar == nullptr) return NAN;
+  const auto& v = last_bar->vertices;
+  const glm::dvec3 hub = (v[0].p + v[1].p) / 2.0, tip = (v[2].p + v[3].p) / 2.0;
+  return std::atan2(tip.y - hub.y, tip.x - hub.x);
+}
+
+TEST(speed_dial, the_needle_follows_the_ships_speed) {
+  guide_session g;
+  g.explore();
+  g.frames(2);
+  const speed_dial& dial = g.one<speed_dial>();
+  const player& ship = g.one<player>();
+  EXPECT_NEAR(dial.needle, 0, 1e-9) << "at rest";
+  const double rest = needle_angle(g);
+  ASSERT_FALSE(std::isnan(rest)) << "no needle drawn";
+
+  g.s->input.key_down(key::up);
+  double before = dial.needle, x = ship.x, y = ship.y;
+  for (int f = 0; f < 60; ++f) {
+    g.frames(1);
+    EXPECT_NEAR(dial.ship_speed, point_distance(x, y, ship.x, ship.y), 1e-9);
+    EXPECT_GE(dial.needle, before - 1e-12) << "frame " << f << ": speeding up, the needle rises";
+    before = dial.needle;
+    x = ship.x;
+    y = ship.y;
+  }
+  EXPECT_NEAR(dial.needle, std::min(1.0, dial.ship_speed / k_dial_full_speed), 0.05);
+  EXPECT_GT(dial.needle, 0.3);
+  // Clockwise on the screen (y down) from the rest position, by the needle's share of the
+  // dial's three-quarter sweep.
+  const double turned = std::remainder(needle_angle(g) - rest, 2 * std::numbers::pi);
+  EXPECT_NEAR(
+      turned,
+      dial.needle * 1.5 * std::numbers::pi - (dial.needle > 2.0 / 3 ? 2 * std::numbers::pi : 0),
+      1e-6);
+
+  g.s->input.key_up(key::up);
+  g.frames(150);
+  EXPECT_LT(dial.needle, 0.05) << "the ship coasts to a stop and the needle drops back";
+}
+
+TEST(speed_dial, only_cockpits_with_a_dial_draw_the_needle) {
+  for (int cockpit = 0; cockpit < 8; ++cockpit) {
+    guide_session g;
+    g.start();
+    g.frames(2);
+    g.gs().cockpit = cockpit;
+    g.tap(640, 250);
+    g.frames(2);
+    EXPECT_EQ(std::isnan(needle_angle(g)), cockpit % 4 >= 2) << "cockpit " << cockpit;
+  }
+}
+
+}  // namespace
+}  // namespace sc
