@@ -4,6 +4,7 @@
 #include "game/game_state.hpp"
 #include "game/settings.hpp"
 #include "guide/guide_settings.hpp"
+#include "missions/mission_desk.hpp"
 #include "platform/platform.hpp"
 
 namespace sc {
@@ -16,6 +17,7 @@ void startup::on_create() {
   gs.ufo_count = 0;
   load_settings(world());
   load_guide_settings(world());
+  load_missions(world());
   if (world().os().os() == os_branch::windows) {
     world().destroy(*this);
     return;
