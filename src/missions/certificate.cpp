@@ -64,7 +64,7 @@ void certificate::gui(renderer& r) {
   guide_text(r, cx, g.y(y), "CERTIFICATE", 1.6, halign::center, valign::middle, k_gold);
   guide_text(r, cx, g.y(y += 52), "This is to say that a Solar Cockpit", 0.7, halign::center,
              valign::middle, k_guide_text);
-  guide_text(r, cx, g.y(y += 28), "explorer has done every mission of", 0.7, halign::center,
+  guide_text(r, cx, g.y(y += 28), "explorer has flown to the end of", 0.7, halign::center,
              valign::middle, k_guide_text);
   guide_text(r, cx, g.y(y += 46), title_, 0.85, halign::center, valign::middle, k_guide_accent);
   guide_text(r, cx, g.y(y += 56), "* * *", 1.8, halign::center, valign::middle, k_gold);

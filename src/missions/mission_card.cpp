@@ -63,7 +63,7 @@ void mission_card::on_pointer_pressed() {
       phase = answered;
       const struct mission& m = of(world(), mission);
       if (i == m.right) {
-        verdict_ = "Right! + *";
+        verdict_ = "Right! +1 star";
         award_stars(world(), static_cast<int>(mission), k_star_answer);
       } else {
         verdict_ = "Not quite. It is: " + m.answers[static_cast<std::size_t>(m.right)];
@@ -91,14 +91,15 @@ void mission_card::gui(renderer& r) {
   const double body = g.y(k_card.top + k_card_margin + k_head_h + 6);
   if (phase == well_done) {
     guide_text(r, left, head, "Well done!", 1.3, halign::left, valign::middle, k_guide_accent);
-    guide_text(r, g.x(k_card.right - k_card_margin), head, "+ *", 1, halign::right, valign::middle,
-               k_guide_accent);
-    guide_text(r, left, body, m.fact, k_text, halign::left, valign::top, k_guide_text, 1, wrap);
+    guide_text(r, g.x(k_card.right - k_card_margin), head, "+1 star", 1, halign::right,
+               valign::middle, k_guide_accent);
+    guide_text(r, left, body, m.fact, k_text, halign::left, valign::top, k_guide_text, 1,
+               wrap / k_text);
     draw_row(r, w, bottom_row(), "Next: a question", k_text, true);
     return;
   }
   guide_text(r, left, head, m.question, k_text, halign::left, valign::middle, k_guide_accent, 1,
-             wrap);
+             wrap / k_text);
   const int right = m.right;
   for (int i = 0; i < 3; ++i) {
     const area row = answer_row(i);
@@ -110,11 +111,11 @@ void mission_card::gui(renderer& r) {
   }
   if (phase != answered) return;
   const bool good = static_cast<int>(chosen) == right;
-  const double verdict = g.y(answer_row(2).bottom + 10);
+  const double verdict = g.y(answer_row(2).bottom + 6);
   guide_text(r, left, verdict, verdict_, k_text, halign::left, valign::top,
              good ? k_right_colour : k_wrong_colour);
-  guide_text(r, left, verdict + g.y(30), m.why, 0.62, halign::left, valign::top, k_guide_text, 1,
-             wrap);
+  guide_text(r, left, verdict + g.y(26), m.why, 0.62, halign::left, valign::top, k_guide_text, 1,
+             wrap / 0.62);
   draw_row(r, w, bottom_row(), ends_level() ? "Your certificate" : "OK", k_text, true);
 }
 

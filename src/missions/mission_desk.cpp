@@ -19,7 +19,7 @@ void read_file_of_missions(world& w, const std::string& path, bool must_exist) {
   if (!must_exist && !w.os().file_exists(path)) return;
   std::string text, why;
   if (!read_regular_file(path, k_missions_limit, text, why)) {
-    w.os().debug_line("missions: " + why);
+    w.os().debug_line("missions: cannot read " + path + " (" + why + ")");
     return;
   }
   std::vector<std::string> problems;
@@ -35,7 +35,7 @@ void load_stars(world& w) {
   if (!w.os().file_exists(path)) return;
   std::string text, why;
   if (!read_regular_file(path, k_stars_limit, text, why)) {
-    w.os().debug_line("missions: no stars kept, " + why);
+    w.os().debug_line("missions: no stars kept, cannot read " + path + " (" + why + ")");
     return;
   }
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
