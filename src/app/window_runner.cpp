@@ -148,7 +148,9 @@ int run_windowed(const cli_options& o, const input_script* script) {
         os.settings_dir(),
         [&](const std::string& p, std::string& e) { return window->save_png(p, e); }, why);
     os.debug_line(path.empty() ? "screenshot: failed, " + why : "screenshot: " + path);
-    return path.empty() ? "Not saved: " + why : "Saved as " + path;
+    // The card has room for the file's name; the console line above has the whole path.
+    return path.empty() ? "Not saved: " + why
+                        : "Picture saved: " + path.substr(path.find_last_of("/\\") + 1);
   };
   save_occasions saves;
 

@@ -62,13 +62,13 @@ void certificate::gui(renderer& r) {
   const double cx = g.x((k_card.left + k_card.right) / 2);
   double y = k_card.top + 52;
   guide_text(r, cx, g.y(y), "CERTIFICATE", 1.6, halign::center, valign::middle, k_gold);
-  guide_text(r, cx, g.y(y += 52), "This is to say that a Solar Cockpit", 0.7, halign::center,
+  guide_text(r, cx, g.y(y += 48), "This is to say that a Solar Cockpit", 0.7, halign::center,
              valign::middle, k_guide_text);
-  guide_text(r, cx, g.y(y += 28), "explorer has flown to the end of", 0.7, halign::center,
+  guide_text(r, cx, g.y(y += 26), "explorer has flown to the end of", 0.7, halign::center,
              valign::middle, k_guide_text);
-  guide_text(r, cx, g.y(y += 46), title_, 0.85, halign::center, valign::middle, k_guide_accent);
-  guide_text(r, cx, g.y(y += 56), "* * *", 1.8, halign::center, valign::middle, k_gold);
-  guide_text(r, cx, g.y(y += 44), stars_, 0.8, halign::center, valign::middle, k_guide_text);
+  guide_text(r, cx, g.y(y += 40), title_, 0.85, halign::center, valign::middle, k_guide_accent);
+  guide_text(r, cx, g.y(y += 50), "* * *", 1.8, halign::center, valign::middle, k_gold);
+  guide_text(r, cx, g.y(y += 40), stars_, 0.8, halign::center, valign::middle, k_guide_text);
   if (!note_.empty())
     guide_text(r, cx, g.y(y += 32), note_, 0.5, halign::center, valign::middle, k_guide_text, 1,
                g.x(k_card.right - k_card.left - 40));
