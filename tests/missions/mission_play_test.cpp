@@ -121,6 +121,25 @@ TEST(mission_play, a_year_counts_only_once_run_back_again) {
   EXPECT_LE(desk(p.w()).progress.days, 0);
 }
 
+TEST(mission_play, a_mission_stays_chosen_over_visits_and_counts_afresh_on_each) {
+  mission_play p;
+  p.explore();
+  p.choose("earth_year");
+  p.hold(1195, 58);
+  for (int f = 0; f < 2000 && p.one<mission_watch>().step_met < 1; ++f) p.frames(1);
+  p.let_go();
+  ASSERT_EQ(p.one<mission_watch>().step_met, 1);
+  p.key(key::backspace);  // home without a save, then back in
+  p.frames(2);
+  ASSERT_EQ(p.w().screen().name, k_rm_start);
+  p.tap(640, 250);
+  p.frames(2);
+  ASSERT_EQ(p.w().screen().name, k_rm_solar_system);
+  EXPECT_EQ(desk(p.w()).active, p.index_of("earth_year"));
+  EXPECT_EQ(p.one<mission_watch>().step_met, 0);
+  EXPECT_LT(desk(p.w()).progress.days, 1);
+}
+
 TEST(mission_play, the_wrong_bodys_fact_or_an_old_one_does_not_win) {
   mission_play p;
   p.explore();
