@@ -3,6 +3,8 @@
 #include "engine/world.hpp"
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
+#include "missions/certificate.hpp"
+#include "missions/mission_board.hpp"
 #include "missions/mission_card.hpp"
 #include "missions/mission_checks.hpp"
 #include "missions/mission_desk.hpp"
@@ -25,6 +27,11 @@ void mission_watch::end_step() {
                            : std::string();
   }
   if (d.active < 0) return;
+  // While a card of ours is open the mission waits, so a win never opens a second card on it.
+  class world& w = world();
+  if (w.find<mission_board>() != nullptr || w.find<mission_card>() != nullptr ||
+      w.find<certificate>() != nullptr)
+    return;
   const int m = d.active;
   const bool done =
       advance_mission(world(), d.book.missions[static_cast<std::size_t>(m)], d.progress);

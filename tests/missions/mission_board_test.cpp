@@ -93,6 +93,21 @@ TEST(mission_board, while_open_no_control_beneath_sees_the_pointer) {
   EXPECT_TRUE(plate);
 }
 
+TEST(mission_board, a_mission_won_while_the_board_is_open_waits_for_it_to_close) {
+  mission_play p;
+  p.explore();
+  p.choose("stop_time");
+  p.tap(k_solar_layout.button_x, k_solar_layout.button_y);
+  ASSERT_EQ(p.count<mission_board>(), 1);
+  p.key(key::num0);  // keys still reach the ship: time halts
+  p.frames(3);
+  EXPECT_EQ(p.count<mission_card>(), 0);
+  const area close = p.one<mission_board>().close_row();
+  p.tap((close.left + close.right) / 2, (close.top + close.bottom) / 2);
+  EXPECT_EQ(p.count<mission_board>(), 0);
+  EXPECT_EQ(p.count<mission_card>(), 1);
+}
+
 TEST(mission_board, with_the_helpers_off_there_is_no_board_nor_watch) {
   mission_play p("{\"helpers\":0}");
   p.start();
