@@ -100,13 +100,29 @@ area mission_board::mission_row(int i) const {
 
 area mission_board::close_row() const {
   const area c = card_of(world());
-  return card_row(c, c.bottom - k_card_margin - k_close_h, k_close_h);
+  area row = card_row(c, c.bottom - k_card_margin - k_close_h, k_close_h);
+  // With a mission under way the row is shared with "Stop mission".
+  if (desk(world()).active >= 0) row.left = (row.left + row.right + k_row_gap) / 2;
+  return row;
+}
+
+area mission_board::stop_row() const {
+  if (desk(world()).active < 0) return {0, 0, -1, -1};
+  const area c = card_of(world());
+  area row = card_row(c, c.bottom - k_card_margin - k_close_h, k_close_h);
+  row.right = (row.left + row.right - k_row_gap) / 2;
+  return row;
 }
 
 void mission_board::on_pointer_pressed() {
   const pointer_device& p = world().input().device(0);
   mission_desk& d = desk(world());
   if (close_row().holds(p.x, p.y)) {
+    world().destroy(*this);
+    return;
+  }
+  if (stop_row().holds(p.x, p.y)) {
+    begin_mission(world(), -1);
     world().destroy(*this);
     return;
   }
@@ -165,6 +181,7 @@ void mission_board::gui(renderer& r) {
     }
   }
   draw_row(r, w, close_row(), "Close", k_text);
+  if (d.active >= 0) draw_row(r, w, stop_row(), "Stop mission", k_text);
 }
 
 void mission_board::describe(field_sink& out) const {

@@ -30,10 +30,12 @@ class mission_board : public entity {
   void gui(renderer& r) override;
   void describe(field_sink& out) const override;
 
-  // Rows in pointer space: the level tabs, the missions of the level shown, and "Close".
+  // Rows in pointer space: the level tabs, the missions of the level shown, "Close", and
+  // "Stop mission" while one is under way (an empty area otherwise).
   area tab(int i) const;
   area mission_row(int i) const;
   area close_row() const;
+  area stop_row() const;
 
  private:
   // Made once at opening: the board draws without building text each frame.

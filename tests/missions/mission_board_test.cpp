@@ -86,11 +86,22 @@ TEST(mission_board, while_open_no_control_beneath_sees_the_pointer) {
   p.tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   EXPECT_EQ(p.count<mission_board>(), 0);
   EXPECT_EQ(desk(p.w()).active, desk(p.w()).book.levels[2].missions[0]);
-  p.frames(1);
-  bool plate = false;
-  for (const draw_call& c : p.gfx.calls())
-    plate = plate || (c.op == draw_op::text && c.text == "MISSION: Catch Halley's comet");
-  EXPECT_TRUE(plate);
+  auto plate_drawn = [&] {
+    p.frames(1);
+    bool plate = false;
+    for (const draw_call& c : p.gfx.calls())
+      plate = plate || (c.op == draw_op::text && c.text == "MISSION: Catch Halley's comet");
+    return plate;
+  };
+  EXPECT_TRUE(plate_drawn());
+  // "Stop mission" ends it: no goal, no mission.
+  p.tap(k_solar_layout.button_x, k_solar_layout.button_y);
+  const area stop = p.one<mission_board>().stop_row();
+  ASSERT_LT(stop.left, stop.right);
+  p.tap((stop.left + stop.right) / 2, (stop.top + stop.bottom) / 2);
+  EXPECT_EQ(p.count<mission_board>(), 0);
+  EXPECT_EQ(desk(p.w()).active, -1);
+  EXPECT_FALSE(plate_drawn());
 }
 
 TEST(mission_board, a_mission_won_while_the_board_is_open_waits_for_it_to_close) {
