@@ -4,6 +4,7 @@
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "missions/mission_desk.hpp"
+#include "platform/platform.hpp"
 #include "render/renderer.hpp"
 
 namespace sc {
@@ -14,6 +15,7 @@ constexpr double k_depth = -1e7 - 1;
 constexpr double k_row_h = 40;
 constexpr const area& k_card = k_solar_layout.card;
 constexpr rgb k_gold{255, 205, 80};
+constexpr int k_untaken_frames = 30;
 
 }  // namespace
 
@@ -39,9 +41,17 @@ void certificate::on_pointer_pressed() {
   if (save_row().holds(p.x, p.y)) {
     asked_ = true;
     saves += 1;
+    alarm[0] = k_untaken_frames;
   } else if (close_row().holds(p.x, p.y)) {
     world().destroy(*this);
   }
+}
+
+void certificate::on_alarm(int n) {
+  if (n != 0 || !asked_) return;
+  asked_ = false;
+  note_ = "This version of the game cannot save pictures.";
+  world().os().debug_line("certificate: no window took the picture");
 }
 
 void certificate::gui(renderer& r) {

@@ -18,6 +18,7 @@ class certificate : public entity {
   void on_create() override;
   bool modal() const override { return true; }
   void on_pointer_pressed() override;
+  void on_alarm(int n) override;
   void gui(renderer& r) override;
   void describe(field_sink& out) const override;
 
@@ -33,7 +34,8 @@ class certificate : public entity {
 };
 
 // True once for each press of a certificate's save button: the window then saves the frame
-// it has just shown. Lines about the saving go to certificate_saved.
+// it has just shown. Lines about the saving go to certificate_saved. A press that no window
+// takes within a second (the browser, a headless run) says so on the card.
 bool take_picture_request(world& w);
 void certificate_saved(world& w, const std::string& line);
 

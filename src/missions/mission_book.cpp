@@ -1,8 +1,8 @@
 #include "missions/mission_book.hpp"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <unordered_set>
 
@@ -41,10 +41,24 @@ std::vector<std::string_view> words(std::string_view s) {
   return out;
 }
 
+// Plain decimals only ("8", "365", "0.5"): every build then reads a file the same way, and
+// strtod (the browser's library has no from_chars for reals) sees nothing it could take
+// otherwise, such as hex or an exponent.
 std::optional<double> number(std::string_view s) {
-  double v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  bool digit = false, point = false;
+  for (char c : s) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      digit = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digit || s.size() > 32) return std::nullopt;
+  const std::string text(s);
+  const double v = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
 

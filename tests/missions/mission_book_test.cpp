@@ -14,7 +14,7 @@ goal Go to Mars
 check near Mars 8
 check fact_shown Venus/Uranus
 check bigger Moon Earth
-check time_run 365
+check time_run 365.5
 check time_back 0
 check autopilot_to halley
 check time_stopped
@@ -51,6 +51,7 @@ TEST(mission_book, a_whole_entry_loads_with_its_steps_in_order) {
   EXPECT_EQ(m.steps[0].number, 8);
   EXPECT_EQ(m.steps[1].bodies, (std::vector<std::string>{"Venus", "Uranus"}));
   EXPECT_EQ(m.steps[2].bodies, (std::vector<std::string>{"Moon", "Earth"}));
+  EXPECT_EQ(m.steps[3].number, 365.5);
   EXPECT_EQ(m.steps[4].kind, condition_kind::time_back);
   EXPECT_EQ(m.steps[5].bodies, std::vector<std::string>{"Halley's Comet"});
   EXPECT_EQ(m.steps[7].number, 2);
@@ -70,6 +71,9 @@ TEST(mission_book, each_bad_entry_is_one_line_naming_file_and_line) {
       {with("check near Mars 8", "check near Mars"), "m.txt:5: near takes 2"},
       {with("check near Mars 8", "check near Mars -1"), "m.txt:5: \"-1\" is not a number"},
       {with("check near Mars 8", "check near Mars 8x"), "m.txt:5: \"8x\" is not a number"},
+      {with("check near Mars 8", "check near Mars 0x10"), "m.txt:5: \"0x10\" is not a number"},
+      {with("check near Mars 8", "check near Mars 1e3"), "m.txt:5: \"1e3\" is not a number"},
+      {with("check near Mars 8", "check near Mars ."), "m.txt:5: \".\" is not a number"},
       {with("check bigger Moon Earth", "check bigger Moon/Earth Mars"), "m.txt:7: no body"},
       {with("goal Go to Mars", "goal " + long_goal), "m.txt:4: goal is longer"},
       {with("goal Go to Mars", "goal"), "m.txt:4: goal needs a text"},

@@ -145,6 +145,11 @@ TEST(mission_card, a_levels_last_mission_leads_to_its_certificate_which_asks_for
   certificate_saved(p.w(), "Saved as x.png");
   p.frames(1);
   EXPECT_TRUE(drawn(p, "Saved as x.png"));
+  // A press no window takes (as in the browser) is answered on the card.
+  tap_row(p, c.save_row());
+  p.frames(30);
+  EXPECT_FALSE(take_picture_request(p.w()));
+  EXPECT_TRUE(drawn(p, "cannot save pictures"));
   tap_row(p, c.close_row());
   EXPECT_EQ(p.count<certificate>(), 0);
 }
