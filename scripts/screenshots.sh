@@ -9,7 +9,7 @@ mkdir -p "$out"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 shot() {  # NAME SEED FRAMES [SCRIPT [WINDOW]]; $guide, when set, is the run's guide.txt
-  rm -f "$data/planet.txt" "$data/guide.txt"
+  rm -f "$data/planet.txt" "$data/guide.txt" "$data/stars.txt"
   [ -n "${guide:-}" ] && printf '%s\n' "$guide" >"$data/guide.txt"
   local script=() window=()
   [ -n "${4:-}" ] && script=(--input "examples/$4")
@@ -40,4 +40,9 @@ shot helpers-fact-figures 9 360 helpers_fact_card.txt
 shot helpers-fact-figures-phone 9 360 helpers_fact_card.txt 854x480
 guide='{"names":1,"hints_seen":1}' shot helpers-names 1 75 helpers_names.txt
 guide='{"names":1,"hints_seen":1}' shot helpers-names-phone 1 75 helpers_names.txt 854x480
+# The missions: the board, a mission under way, its question answered, a certificate.
+shot missions-board 1 60 missions_board.txt
+shot missions-in-progress 1 120 missions_red_spot.txt
+shot missions-question 1 320 missions_red_spot.txt
+shot missions-certificate 1 280 missions_certificate.txt
 echo "screenshots written to $out"

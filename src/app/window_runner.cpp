@@ -25,6 +25,7 @@
 #include "app/window_prefs.hpp"
 #include "game/game_state.hpp"
 #include "game/save_occasions.hpp"
+#include "missions/certificate.hpp"
 #include "platform/file_io.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "ui/home.hpp"
@@ -147,6 +148,9 @@ int run_windowed(const cli_options& o, const input_script* script) {
         os.settings_dir(),
         [&](const std::string& p, std::string& e) { return window->save_png(p, e); }, why);
     os.debug_line(path.empty() ? "screenshot: failed, " + why : "screenshot: " + path);
+    // The card has room for the file's name; the console line above has the whole path.
+    return path.empty() ? "Not saved: " + why
+                        : "Picture saved: " + path.substr(path.find_last_of("/\\") + 1);
   };
   save_occasions saves;
 
@@ -194,6 +198,8 @@ int run_windowed(const cli_options& o, const input_script* script) {
       SDL_GetWindowSize(window->sdl(), &ww, &wh);
       input.handle(ev, ww, wh);
     }
+    // The certificate's save button takes the frame last shown, the certificate on it.
+    if (take_picture_request(s.w)) certificate_saved(s.w, screenshot());
     if (stop_requested()) running = false;
     if (!running) break;
     window->sync_size();

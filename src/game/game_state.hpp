@@ -1,11 +1,15 @@
 // The shared game state: one record of globals that lives for the whole run.
 #pragma once
 
+#include <memory>
+
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
 #include "game/guide_options.hpp"
 
 namespace sc {
+
+struct mission_desk;
 
 struct game_state {
   double camx = 0, camy = 0;
@@ -20,6 +24,8 @@ struct game_state {
   double health = 100;
   // The player's helper choices; kept out of traces, which show only the fields above.
   guide_options guide;
+  // The missions' book, stars and progress; made on first use, kept out of traces too.
+  std::shared_ptr<mission_desk> missions;
 
   // Every field by its name, for traces.
   void describe(field_sink& out) const;

@@ -8,6 +8,7 @@
 #include "guide/help_card.hpp"
 #include "guide/time_halt.hpp"
 #include "guide_session.hpp"
+#include "missions/mission_board.hpp"
 #include "ship/time/time_parent.hpp"
 #include "ufo/ufo_icon.hpp"
 #include "ui/home.hpp"
@@ -59,6 +60,8 @@ std::vector<std::pair<std::string, entity::box>> helpers(world& w) {
   w.each<button_help>(add);
   w.each<help_card>(add);
   w.each<button_time_halt>(add);
+  w.each<button_missions>(add);
+  w.each<mission_board>(add);
   return out;
 }
 

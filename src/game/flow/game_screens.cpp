@@ -6,6 +6,7 @@
 #include "game/flow/startup.hpp"
 #include "game/game_state.hpp"
 #include "guide/guide_entities.hpp"
+#include "missions/mission_entities.hpp"
 #include "ship/cockpit_overlay.hpp"
 #include "ship/player.hpp"
 #include "ship/time/time_parent.hpp"
@@ -22,6 +23,12 @@ namespace {
 template <class T>
 screen_entry at(double x, double y, double scale = 1, std::optional<double> depth = {}) {
   return {&make_entity<T>, x, y, placement{scale, scale, depth}};
+}
+
+// Everything a player with the helpers on gets on entering a screen.
+void add_helpers(world& w) {
+  add_guide_entities(w);
+  add_mission_entities(w);
 }
 
 screen_def first_screen() {
@@ -41,7 +48,7 @@ screen_def start_screen(bool helpers) {
               at<button_starfield>(640, 410, 1, 0),
               at<button_enable_ufos>(640, 630, 1, 0),
           },
-          helpers ? &add_guide_entities : nullptr};
+          helpers ? &add_helpers : nullptr};
 }
 
 // Layout for thumbs on a phone: the joystick owns the lower left (every touch with x < 400 and
@@ -87,7 +94,7 @@ screen_def solar_system_screen(bool helpers) {
   e.push_back(at<button_saturn>(x += 72, 752, 1, -100));
   e.push_back(at<button_uranus>(x += 72, 752, 1, -100));
   e.push_back(at<button_neptune>(x += 72, 752, 1, -100));
-  if (helpers) s.on_enter = &add_guide_entities;
+  if (helpers) s.on_enter = &add_helpers;
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include "game/settings.hpp"
 #include "guide/body_figures.hpp"
 #include "guide/guide_settings.hpp"
+#include "missions/mission_desk.hpp"
 #include "platform/platform.hpp"
 
 namespace sc {
@@ -19,6 +20,7 @@ void startup::on_create() {
   load_guide_settings(world());
   // Read now, so a damaged table is reported at start-up rather than at the first fact.
   if (gs.guide.on) load_body_figures(world());
+  load_missions(world());
   if (world().os().os() == os_branch::windows) {
     world().destroy(*this);
     return;

@@ -1,0 +1,106 @@
+#include "missions/certificate.hpp"
+
+#include "engine/world.hpp"
+#include "guide/gui_space.hpp"
+#include "guide/guide_draw.hpp"
+#include "missions/mission_desk.hpp"
+#include "platform/platform.hpp"
+#include "render/renderer.hpp"
+
+namespace sc {
+
+namespace {
+
+constexpr double k_depth = -1e7 - 1;
+constexpr double k_row_h = 40;
+constexpr const area& k_card = k_solar_layout.card;
+constexpr rgb k_gold{255, 205, 80};
+constexpr int k_untaken_frames = 30;
+
+}  // namespace
+
+void certificate::on_create() {
+  mask_over(*this, k_card);
+  depth = k_depth;
+}
+
+area certificate::save_row() const {
+  const double top = k_card.bottom - k_card_margin - k_row_h;
+  const double mid = (k_card.left + k_card.right) / 2;
+  return {k_card.left + k_card_margin, top, mid - k_row_gap / 2, top + k_row_h};
+}
+
+area certificate::close_row() const {
+  const double top = k_card.bottom - k_card_margin - k_row_h;
+  const double mid = (k_card.left + k_card.right) / 2;
+  return {mid + k_row_gap / 2, top, k_card.right - k_card_margin, top + k_row_h};
+}
+
+void certificate::on_pointer_pressed() {
+  const pointer_device& p = world().input().device(0);
+  if (save_row().holds(p.x, p.y)) {
+    asked_ = true;
+    saves += 1;
+    alarm[0] = k_untaken_frames;
+  } else if (close_row().holds(p.x, p.y)) {
+    world().destroy(*this);
+  }
+}
+
+void certificate::on_alarm(int n) {
+  if (n != 0 || !asked_) return;
+  asked_ = false;
+  note_ = "This version of the game cannot save pictures.";
+  world().os().debug_line("certificate: no window took the picture");
+}
+
+void certificate::gui(renderer& r) {
+  class world& w = world();
+  if (title_.empty()) {
+    const mission_desk& d = desk(w);
+    const auto l = static_cast<std::size_t>(level);
+    title_ = "Level " + std::to_string(l + 1) + ": " + d.book.levels[l].title;
+    stars_ = std::to_string(d.level_stars(static_cast<int>(l))) + " of " +
+             std::to_string(2 * d.book.levels[l].missions.size()) + " stars";
+  }
+  const gui_space g = gui_space_of(r, w);
+  draw_card(r, w, k_card, 0.97);
+  // A gold frame inside the card's rim.
+  const double in = 10;
+  guide_panel(r, g.x(k_card.left + in), g.y(k_card.top + in), g.x(k_card.right - in),
+              g.y(k_card.bottom - in - k_row_h - k_card_margin), 0.0);
+  const double cx = g.x((k_card.left + k_card.right) / 2);
+  double y = k_card.top + 52;
+  guide_text(r, cx, g.y(y), "CERTIFICATE", 1.6, halign::center, valign::middle, k_gold);
+  guide_text(r, cx, g.y(y += 48), "This is to say that a Solar Cockpit", 0.7, halign::center,
+             valign::middle, k_guide_text);
+  guide_text(r, cx, g.y(y += 26), "explorer has flown to the end of", 0.7, halign::center,
+             valign::middle, k_guide_text);
+  guide_text(r, cx, g.y(y += 40), title_, 0.85, halign::center, valign::middle, k_guide_accent);
+  guide_text(r, cx, g.y(y += 50), "* * *", 1.8, halign::center, valign::middle, k_gold);
+  guide_text(r, cx, g.y(y += 40), stars_, 0.8, halign::center, valign::middle, k_guide_text);
+  if (!note_.empty())
+    guide_text(r, cx, g.y(y += 32), note_, 0.5, halign::center, valign::middle, k_guide_text, 1,
+               g.x(k_card.right - k_card.left - 40));
+  draw_row(r, w, save_row(), "Save picture", 0.7, true);
+  draw_row(r, w, close_row(), "Close", 0.7);
+}
+
+void certificate::describe(field_sink& out) const {
+  entity::describe(out);
+  out.real("level", level);
+  out.real("saves", saves);
+}
+
+bool take_picture_request(world& w) {
+  certificate* c = w.find<certificate>();
+  if (c == nullptr || !c->asked_) return false;
+  c->asked_ = false;
+  return true;
+}
+
+void certificate_saved(world& w, const std::string& line) {
+  if (certificate* c = w.find<certificate>()) c->saved(line);
+}
+
+}  // namespace sc

@@ -1,0 +1,192 @@
+#include "missions/mission_board.hpp"
+
+#include <algorithm>
+
+#include "engine/world.hpp"
+#include "game/game_state.hpp"
+#include "game/moves.hpp"
+#include "guide/gui_space.hpp"
+#include "guide/guide_draw.hpp"
+#include "guide/help_card.hpp"
+#include "missions/mission_desk.hpp"
+#include "render/renderer.hpp"
+
+namespace sc {
+
+namespace {
+
+constexpr double k_depth = -1e7 - 1;  // above the help card's place, below message boxes
+constexpr double k_title_h = 36, k_tab_h = 40, k_level_h = 30, k_row_h = 38, k_close_h = 38;
+constexpr double k_text = 0.7;
+
+const area& card_of(const world& w) {
+  return mission_layout_for(w).card;
+}
+
+// "**", "* " or "  " drawn as two stars, lit or dim.
+void draw_stars(renderer& r, const world& w, double x, double y, int won, int of) {
+  const gui_space g = gui_space_of(r, w);
+  for (int i = 0; i < of; ++i)
+    guide_text(r, g.x(x + i * 14), g.y(y), "*", 0.9, halign::left, valign::middle,
+               i < won ? k_guide_accent : rgb{90, 100, 130});
+}
+
+}  // namespace
+
+void button_missions::on_create() {
+  const mission_layout& l = mission_layout_for(world());
+  mask_over(*this, {l.button_x - k_button_w / 2, l.button_y - k_button_h / 2,
+                    l.button_x + k_button_w / 2, l.button_y + k_button_h / 2});
+  depth = -100;
+}
+
+void button_missions::on_pointer_pressed() {
+  open_mission_board(world());
+}
+
+void button_missions::gui(renderer& r) {
+  const area a{x - k_button_w / 2, y - k_button_h / 2, x + k_button_w / 2, y + k_button_h / 2};
+  draw_row(r, world(), a, "MISSIONS", 0.75, true);
+}
+
+void open_mission_board(world& w) {
+  if (w.find<mission_board>() != nullptr) return;
+  if (help_card* help = w.find<help_card>()) w.destroy(*help);
+  w.create<mission_board>(0, 0);
+}
+
+void mission_board::on_create() {
+  mask_over(*this, card_of(world()));
+  depth = k_depth;
+  const mission_desk& d = desk(world());
+  // The level of the mission under way, else the first with a mission not yet done.
+  int shown = 0;
+  if (d.active >= 0) {
+    shown = d.book.missions[static_cast<std::size_t>(d.active)].level;
+  } else {
+    for (std::size_t l = 0; l < d.book.levels.size(); ++l) {
+      const auto& ms = d.book.levels[l].missions;
+      if (std::any_of(ms.begin(), ms.end(), [&](int m) { return d.stars_of(m) == 0; })) {
+        shown = static_cast<int>(l);
+        break;
+      }
+    }
+  }
+  level = shown;
+  int won = 0, of = 0;
+  for (std::size_t l = 0; l < d.book.levels.size(); ++l) {
+    won += d.level_stars(static_cast<int>(l));
+    of += 2 * static_cast<int>(d.book.levels[l].missions.size());
+    // Short tabs when there are many levels (a teacher's file adds some).
+    tab_labels_.push_back((d.book.levels.size() > 3 ? "" : "Level ") + std::to_string(l + 1));
+  }
+  header_ = std::to_string(won) + " of " + std::to_string(of) + " *";
+}
+
+area mission_board::tab(int i) const {
+  const area c = card_of(world());
+  const auto n = static_cast<double>(std::max<std::size_t>(1, desk(world()).book.levels.size()));
+  const double top = c.top + k_card_margin + k_title_h;
+  const double w = (c.right - c.left - 2 * k_card_margin - (n - 1) * k_row_gap) / n;
+  const double left = c.left + k_card_margin + i * (w + k_row_gap);
+  return {left, top, left + w, top + k_tab_h};
+}
+
+area mission_board::mission_row(int i) const {
+  const area c = card_of(world());
+  const double top = c.top + k_card_margin + k_title_h + k_tab_h + k_level_h + k_row_gap;
+  return card_row(c, top + i * (k_row_h + k_row_gap), k_row_h);
+}
+
+area mission_board::close_row() const {
+  const area c = card_of(world());
+  area row = card_row(c, c.bottom - k_card_margin - k_close_h, k_close_h);
+  // With a mission under way the row is shared with "Stop mission".
+  if (desk(world()).active >= 0) row.left = (row.left + row.right + k_row_gap) / 2;
+  return row;
+}
+
+area mission_board::stop_row() const {
+  if (desk(world()).active < 0) return {0, 0, -1, -1};
+  const area c = card_of(world());
+  area row = card_row(c, c.bottom - k_card_margin - k_close_h, k_close_h);
+  row.right = (row.left + row.right - k_row_gap) / 2;
+  return row;
+}
+
+void mission_board::on_pointer_pressed() {
+  const pointer_device& p = world().input().device(0);
+  mission_desk& d = desk(world());
+  if (close_row().holds(p.x, p.y)) {
+    world().destroy(*this);
+    return;
+  }
+  if (stop_row().holds(p.x, p.y)) {
+    begin_mission(world(), -1);
+    world().destroy(*this);
+    return;
+  }
+  for (std::size_t i = 0; i < d.book.levels.size(); ++i) {
+    if (tab(static_cast<int>(i)).holds(p.x, p.y)) {
+      level = static_cast<double>(i);
+      return;
+    }
+  }
+  const auto lv = static_cast<std::size_t>(level);
+  if (lv >= d.book.levels.size()) return;
+  const auto& ms = d.book.levels[lv].missions;
+  for (std::size_t i = 0; i < ms.size(); ++i) {
+    if (!mission_row(static_cast<int>(i)).holds(p.x, p.y)) continue;
+    begin_mission(world(), ms[i]);
+    class world& w = world();
+    w.destroy(*this);
+    if (w.screen().name != k_rm_solar_system) move_to_solar_system(w);
+    return;
+  }
+}
+
+void mission_board::gui(renderer& r) {
+  const class world& w = world();
+  const gui_space g = gui_space_of(r, w);
+  const mission_desk& d = desk(world());
+  const area c = card_of(w);
+  draw_card(r, w, c);
+  const double head_y = c.top + k_card_margin + k_title_h / 2;
+  guide_text(r, g.x(c.left + k_card_margin), g.y(head_y), "MISSIONS", 1, halign::left,
+             valign::middle, k_guide_accent);
+  guide_text(r, g.x(c.right - k_card_margin), g.y(head_y), header_, 0.75, halign::right,
+             valign::middle, k_guide_text);
+  if (d.book.levels.empty()) {
+    guide_text(r, g.x(c.left + k_card_margin), g.y(head_y + k_title_h), "No missions to play.",
+               k_text, halign::left, valign::top, k_guide_text);
+  }
+  const auto shown = static_cast<std::size_t>(level);
+  for (std::size_t l = 0; l < tab_labels_.size(); ++l)
+    draw_row(r, w, tab(static_cast<int>(l)), tab_labels_[l], k_text, l == shown);
+  if (shown < d.book.levels.size()) {
+    const mission_level& lv = d.book.levels[shown];
+    const area t = tab(0);
+    guide_text(r, g.x(c.left + k_card_margin), g.y(t.bottom + k_level_h / 2 + 2), lv.title, k_text,
+               halign::left, valign::middle, k_guide_accent);
+    for (std::size_t i = 0; i < lv.missions.size(); ++i) {
+      const int m = lv.missions[i];
+      const area row = mission_row(static_cast<int>(i));
+      const bool active = m == d.active;
+      guide_panel(r, g.x(row.left), g.y(row.top), g.x(row.right), g.y(row.bottom),
+                  active ? 1 : 0.7);
+      const double cy = (row.top + row.bottom) / 2;
+      draw_stars(r, w, row.left + 8, cy, d.stars_of(m), 2);
+      guide_text(r, g.x(row.left + 44), g.y(cy), d.book.missions[static_cast<std::size_t>(m)].name,
+                 k_text, halign::left, valign::middle, active ? k_guide_accent : k_guide_text);
+    }
+  }
+  draw_row(r, w, close_row(), "Close", k_text);
+  if (d.active >= 0) draw_row(r, w, stop_row(), "Stop mission", k_text);
+}
+
+void mission_board::describe(field_sink& out) const {
+  entity::describe(out);
+  out.real("level", level);
+}
+
+}  // namespace sc

@@ -1,0 +1,113 @@
+#include "missions/mission_desk.hpp"
+
+#include <algorithm>
+
+#include "engine/value_map.hpp"
+#include "game/game_state.hpp"
+#include "game/settings.hpp"
+#include "platform/file_io.hpp"
+#include "platform/platform.hpp"
+
+namespace sc {
+
+namespace {
+
+constexpr std::size_t k_missions_limit = 256 * 1024;
+constexpr std::size_t k_stars_limit = 64 * 1024;
+
+void read_file_of_missions(world& w, const std::string& path, bool must_exist) {
+  if (!must_exist && !w.os().file_exists(path)) return;
+  std::string text, why;
+  if (!read_regular_file(path, k_missions_limit, text, why)) {
+    w.os().debug_line("missions: cannot read " + path + " (" + why + ")");
+    return;
+  }
+  std::vector<std::string> problems;
+  read_missions(text, path, desk(w).book, problems);
+  for (const std::string& p : problems) w.os().debug_line("missions: " + p);
+}
+
+void load_stars(world& w) {
+  mission_desk& d = desk(w);
+  d.stars.assign(d.book.missions.size(), 0);
+  if (w.os().settings_dir().empty()) return;
+  const std::string path = stars_path(w);
+  if (!w.os().file_exists(path)) return;
+  std::string text, why;
+  if (!read_regular_file(path, k_stars_limit, text, why)) {
+    w.os().debug_line("missions: no stars kept, cannot read " + path + " (" + why + ")");
+    return;
+  }
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  const value_map m =
+      text.find('\0') == std::string::npos ? value_map::from_text(text) : value_map{};
+  if (m.empty() && !text.empty()) {
+    w.os().debug_line("missions: no stars kept, cannot read " + path);
+    return;
+  }
+  for (std::size_t i = 0; i < d.book.missions.size(); ++i) {
+    const auto v = m.find(d.book.missions[i].id);
+    // Only the two counts a mission can win; anything else is not ours.
+    if (v && (*v == k_star_done || *v == k_star_answer)) d.stars[i] = static_cast<int>(*v);
+  }
+}
+
+}  // namespace
+
+int mission_desk::stars_of(int mission) const {
+  return mission >= 0 && static_cast<std::size_t>(mission) < stars.size()
+             ? stars[static_cast<std::size_t>(mission)]
+             : 0;
+}
+
+int mission_desk::level_stars(int level) const {
+  int n = 0;
+  if (level < 0 || static_cast<std::size_t>(level) >= book.levels.size()) return 0;
+  for (int m : book.levels[static_cast<std::size_t>(level)].missions) n += stars_of(m);
+  return n;
+}
+
+mission_desk& desk(world& w) {
+  auto& held = state(w).missions;
+  if (!held) held = std::make_shared<mission_desk>();
+  return *held;
+}
+
+std::string stars_path(world& w) {
+  return w.os().join(w.os().settings_dir(), k_stars_file);
+}
+
+void load_missions(world& w) {
+  desk(w) = mission_desk{};
+  read_file_of_missions(w, w.os().content_dir() + k_missions_file, true);
+  if (!w.os().settings_dir().empty())
+    read_file_of_missions(w, w.os().join(w.os().settings_dir(), k_teacher_file), false);
+  load_stars(w);
+}
+
+void save_stars(world& w) {
+  const mission_desk& d = desk(w);
+  value_map m;
+  for (std::size_t i = 0; i < d.book.missions.size(); ++i)
+    if (d.stars[i] > 0) m.add(d.book.missions[i].id, d.stars[i]);
+  static thread_local bool failing = false;
+  write_settings_file(w, k_stars_file, m.to_text(), "missions", failing);
+}
+
+void begin_mission(world& w, int mission) {
+  mission_desk& d = desk(w);
+  d.active =
+      mission >= 0 && static_cast<std::size_t>(mission) < d.book.missions.size() ? mission : -1;
+  d.progress = mission_progress{};
+}
+
+void award_stars(world& w, int mission, int stars) {
+  mission_desk& d = desk(w);
+  if (mission < 0 || static_cast<std::size_t>(mission) >= d.stars.size()) return;
+  int& have = d.stars[static_cast<std::size_t>(mission)];
+  if (stars <= have) return;
+  have = stars;
+  save_stars(w);
+}
+
+}  // namespace sc

@@ -1,0 +1,53 @@
+// What the missions keep for the whole run: the book read at start-up, the stars won, and the
+// mission under way with its progress. The stars live in "stars.txt" beside the settings file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "missions/mission_book.hpp"
+
+namespace sc {
+
+class world;
+
+inline constexpr const char* k_missions_file = "text/missions.txt";  // in the content folder
+inline constexpr const char* k_teacher_file = "my_missions.txt";     // in the per-user folder
+inline constexpr const char* k_stars_file = "stars.txt";
+
+// Stars of a mission: one for doing it, one more for answering its question right.
+inline constexpr int k_star_done = 1, k_star_answer = 2;
+
+struct mission_progress {
+  std::size_t step = 0;  // the condition being waited for
+  double days = 0;       // simulated days run since the mission began (back runs subtract)
+  double ufo_start = 0;  // the UFO score when it began
+  long fact_start = 0;   // the ship's count of facts shown when it began
+  bool begun = false;    // the starting values have been taken on this visit
+};
+
+struct mission_desk {
+  mission_book book;
+  std::vector<int> stars;  // per mission: 0, k_star_done or k_star_answer
+  int active = -1;         // the mission under way, -1 for none
+  mission_progress progress;
+
+  int level_stars(int level) const;
+  int stars_of(int mission) const;
+};
+
+// The desk of the run, made (empty) on first use.
+mission_desk& desk(world& w);
+
+// Reads the shipped missions, then the teacher's, then the stars; each bad entry or file is
+// one console line, and the rest loads.
+void load_missions(world& w);
+void save_stars(world& w);
+std::string stars_path(world& w);
+
+// Starts the mission; its progress begins with the next check.
+void begin_mission(world& w, int mission);
+// Records the stars won (never fewer than before) and saves them.
+void award_stars(world& w, int mission, int stars);
+
+}  // namespace sc

@@ -1,0 +1,48 @@
+// Where the missions' controls sit on each screen, in the 1280x800 pointer space: every one in
+// a place no control of the game or of the other helpers uses.
+#pragma once
+
+#include <string_view>
+
+#include "engine/entity.hpp"
+
+namespace sc {
+
+class renderer;
+class world;
+
+struct area {
+  double left, top, right, bottom;
+  bool holds(double x, double y) const {
+    return x >= left && x <= right && y >= top && y <= bottom;
+  }
+};
+
+struct mission_layout {
+  double button_x, button_y;  // the board's button
+  area card;                  // the board, the question card and the certificate
+  area goal;                  // the running goal's plate
+};
+
+// Start screen: the top left of the cockpit frame and, below it, the strip left of the
+// buttons (which reach x 376 grown). Solar system: right of home in the top band, and the
+// window's middle between the joystick corner (x < 400), the time buttons grown, the home
+// button and the row of more bodies (y > 534).
+inline constexpr mission_layout k_start_layout{90, 60, {20, 100, 368, 560}, {0, 0, 0, 0}};
+inline constexpr mission_layout k_solar_layout{775, 48, {400, 152, 975, 532}, {400, 112, 975, 146}};
+inline constexpr double k_button_w = 140, k_button_h = 44;
+
+const mission_layout& mission_layout_for(const world& w);
+
+// Rows of a card, from its top: each `height` tall with a gap, inside the card's margin.
+inline constexpr double k_card_margin = 14, k_row_gap = 6;
+area card_row(const area& card, double top, double height);
+
+// The shared look: a panel, and a row with its text centred.
+void draw_card(renderer& r, const world& w, const area& a, double alpha = 0.94);
+void draw_row(renderer& r, const world& w, const area& a, std::string_view text, double scale,
+              bool lit = false);
+// A box mask over the area, so the entity is hit where it is drawn.
+void mask_over(entity& e, const area& a);
+
+}  // namespace sc

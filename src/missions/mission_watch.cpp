@@ -1,0 +1,60 @@
+#include "missions/mission_watch.hpp"
+
+#include "engine/world.hpp"
+#include "guide/gui_space.hpp"
+#include "guide/guide_draw.hpp"
+#include "missions/certificate.hpp"
+#include "missions/mission_board.hpp"
+#include "missions/mission_card.hpp"
+#include "missions/mission_checks.hpp"
+#include "missions/mission_desk.hpp"
+#include "missions/mission_layout.hpp"
+#include "render/renderer.hpp"
+
+namespace sc {
+
+void mission_watch::on_create() {
+  depth = -100;
+  // Every visit starts the mission's counting afresh, as the visit itself starts afresh.
+  desk(world()).progress.begun = false;
+}
+
+void mission_watch::end_step() {
+  mission_desk& d = desk(world());
+  if (d.active != static_cast<int>(mission)) {
+    mission = d.active;
+    plate_ = d.active >= 0 ? "MISSION: " + d.book.missions[static_cast<std::size_t>(d.active)].goal
+                           : std::string();
+  }
+  if (d.active < 0) return;
+  // While a card of ours is open the mission waits, so a win never opens a second card on it.
+  class world& w = world();
+  if (w.find<mission_board>() != nullptr || w.find<mission_card>() != nullptr ||
+      w.find<certificate>() != nullptr)
+    return;
+  const int m = d.active;
+  const bool done =
+      advance_mission(world(), d.book.missions[static_cast<std::size_t>(m)], d.progress);
+  step_met = static_cast<double>(d.progress.step);
+  if (!done) return;
+  d.active = -1;
+  award_stars(world(), m, k_star_done);
+  world().create<mission_card>(0, 0).show(m);
+}
+
+void mission_watch::gui(renderer& r) {
+  if (plate_.empty() || world().find<mission_card>() != nullptr) return;
+  const gui_space g = gui_space_of(r, world());
+  const area& a = k_solar_layout.goal;
+  guide_panel(r, g.x(a.left), g.y(a.top), g.x(a.right), g.y(a.bottom), 0.85);
+  guide_text(r, g.x((a.left + a.right) / 2), g.y((a.top + a.bottom) / 2), plate_, 0.62,
+             halign::center, valign::middle, k_guide_accent);
+}
+
+void mission_watch::describe(field_sink& out) const {
+  entity::describe(out);
+  out.real("mission", mission);
+  out.real("step_met", step_met);
+}
+
+}  // namespace sc

@@ -1,0 +1,137 @@
+// The board as a player meets it: clear of every other control on both screens, owning the
+// pointer while open, and absent with the helpers off.
+#include <gtest/gtest.h>
+
+#include "guide/body_row.hpp"
+#include "guide/help_card.hpp"
+#include "guide/time_halt.hpp"
+#include "mission_play.hpp"
+#include "ship/player.hpp"
+
+namespace sc {
+namespace {
+
+using testing::mission_play;
+
+bool overlap(const entity::box& a, const entity::box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The other helpers' controls, and where the start screen's gear is to go.
+void expect_clear_of_helpers(world& w) {
+  std::vector<std::pair<std::string, entity::box>> others;
+  auto add = [&](entity& e) {
+    entity::box b{};
+    if (e.bbox(b)) others.emplace_back(e.kind_name(), b);
+  };
+  w.each<button_help>(add);
+  w.each<button_time_halt>(add);
+  w.each<button_more_bodies>(add);
+  w.each<body_button>(add);
+  if (w.screen().name == k_rm_start) others.emplace_back("gear", entity::box{1110, 20, 1190, 100});
+  std::vector<entity*> mine;
+  w.each<button_missions>([&](entity& e) { mine.push_back(&e); });
+  w.each<mission_board>([&](entity& e) { mine.push_back(&e); });
+  ASSERT_EQ(mine.size(), 2u);
+  for (entity* e : mine) {
+    entity::box b{};
+    ASSERT_TRUE(e->bbox(b));
+    for (const auto& [name, o] : others)
+      EXPECT_FALSE(overlap(b, o)) << e->kind_name() << " on " << name;
+  }
+}
+
+TEST(mission_board, clear_of_the_other_helpers_on_both_screens) {
+  mission_play p;
+  p.start();
+  p.frames(2);
+  p.tap(k_start_layout.button_x, k_start_layout.button_y);
+  expect_clear_of_helpers(p.w());
+  p.tap(194, 540);  // "Close"
+  EXPECT_EQ(p.count<mission_board>(), 0);
+  p.tap(640, 250);
+  p.frames(2);
+  p.tap(k_more_x, k_more_y);
+  p.tap(k_solar_layout.button_x, k_solar_layout.button_y);
+  expect_clear_of_helpers(p.w());
+}
+
+TEST(mission_board, while_open_no_control_beneath_sees_the_pointer) {
+  mission_play p;
+  p.explore();
+  const help_layout help = help_layout_for(p.w());
+  p.tap(help.button_x, help.button_y);
+  ASSERT_EQ(p.count<help_card>(), 1);
+  p.tap(k_solar_layout.button_x, k_solar_layout.button_y);
+  ASSERT_EQ(p.count<mission_board>(), 1);
+  EXPECT_EQ(p.count<help_card>(), 0);  // the board takes its place
+  // A drag in the joystick's corner and a tap on home: neither flies nor leaves.
+  p.s->input.pointer_down(0, 150, 600);
+  p.frames(1);
+  p.s->input.pointer_move(0, 220, 600);
+  p.frames(10);
+  p.s->input.pointer_up(0);
+  p.frames(1);
+  EXPECT_EQ(p.one<player>().device_used, -1);
+  EXPECT_NEAR(p.one<player>().x, -290, 1e-9);
+  p.tap(640, 48);
+  p.frames(2);
+  EXPECT_EQ(p.w().screen().name, k_rm_solar_system);
+  // A tab shows another level; a row starts its mission and closes the board.
+  mission_board& b = p.one<mission_board>();
+  const area t = b.tab(2);
+  p.tap((t.left + t.right) / 2, (t.top + t.bottom) / 2);
+  EXPECT_EQ(p.one<mission_board>().level, 2);
+  const area r = p.one<mission_board>().mission_row(0);
+  p.tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  EXPECT_EQ(p.count<mission_board>(), 0);
+  EXPECT_EQ(desk(p.w()).active, desk(p.w()).book.levels[2].missions[0]);
+  auto plate_drawn = [&] {
+    p.frames(1);
+    bool plate = false;
+    for (const draw_call& c : p.gfx.calls())
+      plate = plate || (c.op == draw_op::text && c.text == "MISSION: Catch Halley's comet");
+    return plate;
+  };
+  EXPECT_TRUE(plate_drawn());
+  // "Stop mission" ends it: no goal, no mission.
+  p.tap(k_solar_layout.button_x, k_solar_layout.button_y);
+  const area stop = p.one<mission_board>().stop_row();
+  ASSERT_LT(stop.left, stop.right);
+  p.tap((stop.left + stop.right) / 2, (stop.top + stop.bottom) / 2);
+  EXPECT_EQ(p.count<mission_board>(), 0);
+  EXPECT_EQ(desk(p.w()).active, -1);
+  EXPECT_FALSE(plate_drawn());
+}
+
+TEST(mission_board, a_mission_won_while_the_board_is_open_waits_for_it_to_close) {
+  mission_play p;
+  p.explore();
+  p.choose("stop_time");
+  p.tap(k_solar_layout.button_x, k_solar_layout.button_y);
+  ASSERT_EQ(p.count<mission_board>(), 1);
+  p.key(key::num0);  // keys still reach the ship: time halts
+  p.frames(3);
+  EXPECT_EQ(p.count<mission_card>(), 0);
+  const area close = p.one<mission_board>().close_row();
+  p.tap((close.left + close.right) / 2, (close.top + close.bottom) / 2);
+  EXPECT_EQ(p.count<mission_board>(), 0);
+  EXPECT_EQ(p.count<mission_card>(), 1);
+}
+
+TEST(mission_board, with_the_helpers_off_there_is_no_board_nor_watch) {
+  mission_play p("{\"helpers\":0}");
+  p.start();
+  p.frames(2);
+  EXPECT_EQ(p.count<button_missions>(), 0);
+  p.tap(k_start_layout.button_x, k_start_layout.button_y);
+  EXPECT_EQ(p.count<mission_board>(), 0);
+  p.tap(640, 250);
+  p.frames(2);
+  ASSERT_EQ(p.w().screen().name, k_rm_solar_system);
+  EXPECT_EQ(p.count<button_missions>(), 0);
+  EXPECT_EQ(p.count<mission_watch>(), 0);
+}
+
+}  // namespace
+}  // namespace sc
