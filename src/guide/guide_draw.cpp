@@ -1,9 +1,14 @@
 #include "guide/guide_draw.hpp"
 
 #include "game/assets.hpp"
+#include "game/game_state.hpp"
 #include "render/renderer.hpp"
 
 namespace sc {
+
+float guide_text_scale(const world& w) {
+  return reading_scale(state(w).guide);
+}
 
 void guide_panel(renderer& r, double left, double top, double right, double bottom, double alpha) {
   const render_state saved = r.state();

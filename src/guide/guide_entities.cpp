@@ -6,6 +6,7 @@
 #include "guide/fact_about.hpp"
 #include "guide/first_steps.hpp"
 #include "guide/help_card.hpp"
+#include "guide/settings_card.hpp"
 #include "guide/time_halt.hpp"
 #include "guide/time_words.hpp"
 #include "guide/way_arrows.hpp"
@@ -16,6 +17,7 @@ void add_guide_entities(world& w) {
   if (!state(w).guide.on) return;
   const help_layout l = help_layout_for(w);
   w.create<button_help>(l.button_x, l.button_y, placement{1, 1, -100});
+  add_settings_controls(w);
   if (w.screen().name != k_rm_solar_system) return;
   add_body_row(w);
   w.create<button_time_halt>(k_halt_x, k_halt_y, placement{k_halt_scale, k_halt_scale, -100});
