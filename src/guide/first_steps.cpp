@@ -97,10 +97,8 @@ void first_steps::gui(renderer& r) {
   const double half_h = 18 * larger;
   // Larger, the panel grows upwards: its lower edge stays clear of the controls below it.
   const double cy = g.y(h.y) - (half_h - 18);
-  guide_panel(r, g.x(cx - w / 2 - 12), cy - half_h, g.x(cx + w / 2 + 12), cy + half_h,
-              0.8 * alpha);
-  guide_text(r, g.x(cx), cy, text, scale, halign::center, valign::middle,
-             k_guide_accent, alpha);
+  guide_panel(r, g.x(cx - w / 2 - 12), cy - half_h, g.x(cx + w / 2 + 12), cy + half_h, 0.8 * alpha);
+  guide_text(r, g.x(cx), cy, text, scale, halign::center, valign::middle, k_guide_accent, alpha);
 }
 
 void first_steps::describe(field_sink& out) const {

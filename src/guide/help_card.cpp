@@ -160,8 +160,7 @@ void help_card::gui(renderer& r) {
   const double tx = g.x(l.left + k_margin), ty = g.y(l.top + k_margin);
   const double scale = k_text_scale * guide_text_scale(world());
   // Larger text wraps inside the card rather than running off its edge.
-  const double wrap =
-      scale > k_text_scale ? (l.right - l.left - 2 * k_margin) * g.sx / scale : -1;
+  const double wrap = scale > k_text_scale ? (l.right - l.left - 2 * k_margin) * g.sx / scale : -1;
   const bool large = scale > k_text_scale;
   const char* text = on_solar(world()) ? (large ? k_solar_text_large : k_solar_text)
                                        : (large ? k_start_text_large : k_start_text);

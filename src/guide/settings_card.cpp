@@ -28,8 +28,9 @@ bool inside(const entity::box& b, double x, double y) {
 
 // Five bars rising left to right, lit up to the chosen volume; each is the tap zone above it.
 void draw_volume(renderer& r, const gui_space& g, const entity::box& b, double master, float ts) {
-  guide_text(r, g.x(b.left + k_text_inset), g.y(b.top + 22), settings_row_label(settings_row::volume),
-             k_volume_label_scale * ts, halign::left, valign::middle, k_guide_text);
+  guide_text(r, g.x(b.left + k_text_inset), g.y(b.top + 22),
+             settings_row_label(settings_row::volume), k_volume_label_scale * ts, halign::left,
+             valign::middle, k_guide_text);
   const int lit = volume_step_of(master);
   const double zone = (b.right - b.left) / k_volume_steps, bottom = b.bottom - 12;
   for (int i = 1; i <= k_volume_steps; ++i) {

@@ -30,11 +30,11 @@ constexpr entity::box row_box(int panel, int i) {
 }
 
 constexpr settings_row_place k_rows[] = {
-    {settings_row::names, row_box(0, 0)},       {settings_row::easy_reading, row_box(0, 1)},
-    {settings_row::ufo_hunt, row_box(0, 2)},    {settings_row::first_steps, row_box(0, 3)},
-    {settings_row::close, row_box(0, 4)},       {settings_row::sound, row_box(1, 0)},
-    {settings_row::volume, row_box(1, 1)},      {settings_row::effects, row_box(1, 2)},
-    {settings_row::music, row_box(1, 3)},       {settings_row::read_aloud, row_box(1, 4)},
+    {settings_row::names, row_box(0, 0)},    {settings_row::easy_reading, row_box(0, 1)},
+    {settings_row::ufo_hunt, row_box(0, 2)}, {settings_row::first_steps, row_box(0, 3)},
+    {settings_row::close, row_box(0, 4)},    {settings_row::sound, row_box(1, 0)},
+    {settings_row::volume, row_box(1, 1)},   {settings_row::effects, row_box(1, 2)},
+    {settings_row::music, row_box(1, 3)},    {settings_row::read_aloud, row_box(1, 4)},
 };
 static_assert(row_box(0, 4).bottom <= k_bottom - k_inset, "the rows fit their panel");
 
@@ -78,16 +78,14 @@ const settings_row_place* settings_row_at(double x, double y) {
 
 int volume_step_at(const entity::box& row, double x) {
   const double step_w = (row.right - row.left) / k_volume_steps;
-  return std::clamp(static_cast<int>(std::floor((x - row.left) / step_w)), 0,
-                    k_volume_steps - 1) +
+  return std::clamp(static_cast<int>(std::floor((x - row.left) / step_w)), 0, k_volume_steps - 1) +
          1;
 }
 
 int volume_step_of(double master) {
   if (master <= 0) return 0;
   // F5 and F6 step by tenths: a volume between two steps lights the one above it.
-  return std::clamp(static_cast<int>(std::ceil(master * k_volume_steps - 1e-9)), 1,
-                    k_volume_steps);
+  return std::clamp(static_cast<int>(std::ceil(master * k_volume_steps - 1e-9)), 1, k_volume_steps);
 }
 
 std::string_view settings_row_label(settings_row r) {
