@@ -9,7 +9,7 @@ mkdir -p "$out"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 shot() {  # NAME SEED FRAMES [SCRIPT [WINDOW]]
-  rm -f "$data/planet.txt" "$data/guide.txt"
+  rm -f "$data/planet.txt" "$data/guide.txt" "$data/sound.json"
   local script=() window=()
   [ -n "${4:-}" ] && script=(--input "examples/$4")
   [ -n "${5:-}" ] && window=(--window "$5")
@@ -35,4 +35,6 @@ shot helpers-halt-time 1 50 helpers_halt_time.txt
 shot helpers-sun-arrow 1 160 helpers_sun_arrow.txt
 shot helpers-time-words 1 101 helpers_time_words.txt
 shot helpers-fact-card 1 1020 helpers_new_player.txt
+shot settings-card 1 40 settings_card.txt
+shot settings-card-phone 1 40 settings_card.txt 854x480
 echo "screenshots written to $out"
