@@ -212,6 +212,29 @@ TEST(settings_card, the_volume_row_sets_five_steps_and_sound_off_comes_back_to_t
   EXPECT_EQ(settings_row_value(g.w(), settings_row::sound), "ON");
 }
 
+TEST(settings_card, a_damaged_sound_json_shows_the_defaults_says_so_once_and_is_replaced) {
+  guide_session g;
+  const std::string path = g.os.join(g.data.path, std::string(k_sound_settings_file));
+  std::ofstream(path, std::ios::binary) << "{\"master\":0.3,\"effects\":fal";
+  g.start();
+  g.frames(2);
+  open_card(g);
+  g.frames(3);  // the card asks for the switches every frame it draws
+  EXPECT_EQ(settings_row_value(g.w(), settings_row::effects), "ON");
+  EXPECT_EQ(volume_step_of(g.os.sound_switches().master), 4);
+  int said = 0;
+  for (const std::string& line : g.console) said += line.rfind("sound:", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(said, 1);
+  tap_row(g, settings_row::music);
+  sound_levels want;
+  want.score = false;
+  const sound_levels got = saved_sound(g);
+  EXPECT_EQ(got.master, want.master);
+  EXPECT_EQ(got.effects, want.effects);
+  EXPECT_EQ(got.score, want.score);
+  EXPECT_EQ(got.reading, want.reading);
+}
+
 TEST(settings_card, a_row_tap_asks_for_the_press_sound_and_close_for_none) {
   guide_session g;
   g.start();
