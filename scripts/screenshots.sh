@@ -9,7 +9,7 @@ mkdir -p "$out"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 shot() {  # NAME SEED FRAMES [SCRIPT [WINDOW]]; $guide, when set, is the run's guide.txt
-  rm -f "$data/planet.txt" "$data/guide.txt" "$data/stars.txt"
+  rm -f "$data/planet.txt" "$data/guide.txt" "$data/stars.txt" "$data/sound.json"
   [ -n "${guide:-}" ] && printf '%s\n' "$guide" >"$data/guide.txt"
   local script=() window=()
   [ -n "${4:-}" ] && script=(--input "examples/$4")
@@ -45,4 +45,6 @@ shot missions-board 1 60 missions_board.txt
 shot missions-in-progress 1 120 missions_red_spot.txt
 shot missions-question 1 320 missions_red_spot.txt
 shot missions-certificate 1 280 missions_certificate.txt
+shot settings-card 1 40 settings_card.txt
+shot settings-card-phone 1 40 settings_card.txt 854x480
 echo "screenshots written to $out"

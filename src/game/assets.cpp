@@ -69,6 +69,7 @@ const sprite_info spr_button_neptune = disc("spr_button_neptune", 64, 64);
 const sprite_info spr_round_button = disc("spr_round_button", 64, 64);
 const sprite_info spr_home = disc("spr_home", 80, 80);
 const sprite_info spr_ufo_icon = disc("spr_ufo_icon", 96, 96);
+const sprite_info spr_gear = disc("spr_gear", 64, 64);
 
 const sprite_info spr_planet_mask = disc("spr_planet_mask", 64, 64);
 const sprite_info spr_projectile_mask = disc("spr_projectile_mask", 32, 32);
@@ -128,6 +129,7 @@ std::span<const sprite_info* const> image_sprites() {
                                              &spr_round_button,
                                              &spr_home,
                                              &spr_ufo_icon,
+                                             &spr_gear,
                                              &sprite_shotgun,
                                              &spr_block};
   return k_all;

@@ -29,6 +29,7 @@ extern const sprite_info spr_shoot_enlarge, spr_shoot_shrink, spr_shoot_info;
 extern const sprite_info spr_button_mercury, spr_button_venus, spr_button_earth, spr_button_mars,
     spr_button_jupiter, spr_button_saturn, spr_button_uranus, spr_button_neptune;
 extern const sprite_info spr_round_button, spr_home, spr_ufo_icon;
+extern const sprite_info spr_gear;  // white, tinted when drawn inside the round button's ring
 
 // Hit areas of kinds that draw models instead of their image.
 extern const sprite_info spr_planet_mask;      // disc 64 across: radius `size` at size/32

@@ -12,4 +12,16 @@ struct guide_options {
   bool ufo_hunt = true;       // a teacher may hide the UFO hunt (icon, briefing and UFOs)
 };
 
+// Text that easy reading enlarges is drawn this much larger.
+inline constexpr float k_easy_reading_scale = 1.3f;
+
+// With the helpers off neither choice below is looked at: the game is then the game without them.
+inline float reading_scale(const guide_options& g) {
+  return g.on && g.easy_reading ? k_easy_reading_scale : 1.0f;
+}
+// Hiding never touches the unlocked state itself, so showing the hunt again gives it all back.
+inline bool ufo_hunt_hidden(const guide_options& g) {
+  return g.on && !g.ufo_hunt;
+}
+
 }  // namespace sc

@@ -98,16 +98,18 @@ void first_steps::gui(renderer& r) {
   const hint_text& h = k_hints[static_cast<int>(hint)];
   const char* text = gamepad > 0.5 ? h.pad : keyboard > 0.5 ? h.keys : h.pointer;
   const gui_space g = gui_space_of(r, world());
-  const double scale = k_text_scale * guide_text_scale(world());
   // Fades in over the first half second so a new hint catches the eye without a jump.
   const double alpha = std::min(1.0, hint_time / 15.0);
+  const double larger = guide_text_scale(world());
+  const double scale = k_text_scale * larger;
   const double w = 14.4 * scale * static_cast<double>(std::char_traits<char>::length(text));
-  const double cx = h.align == halign::right ? h.x - w / 2 : h.x;
-  const double half_h = 18 * guide_text_scale(world());
-  guide_panel(r, g.x(cx - w / 2 - 12), g.y(h.y) - half_h, g.x(cx + w / 2 + 12), g.y(h.y) + half_h,
-              0.8 * alpha);
-  guide_text(r, g.x(cx), g.y(h.y), text, scale, halign::center, valign::middle, k_guide_accent,
-             alpha);
+  // Kept on the screen when easy reading makes it wider than the room left of its anchor.
+  const double cx = std::max(h.align == halign::right ? h.x - w / 2 : h.x, w / 2 + 20);
+  const double half_h = 18 * larger;
+  // Larger, the panel grows upwards: its lower edge stays clear of the controls below it.
+  const double cy = g.y(h.y) - (half_h - 18);
+  guide_panel(r, g.x(cx - w / 2 - 12), cy - half_h, g.x(cx + w / 2 + 12), cy + half_h, 0.8 * alpha);
+  guide_text(r, g.x(cx), cy, text, scale, halign::center, valign::middle, k_guide_accent, alpha);
 }
 
 void first_steps::describe(field_sink& out) const {

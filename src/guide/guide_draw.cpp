@@ -6,8 +6,8 @@
 
 namespace sc {
 
-double guide_text_scale(const world& w) {
-  return state(w).guide.easy_reading ? k_easy_reading_scale : 1;
+float guide_text_scale(const world& w) {
+  return reading_scale(state(w).guide);
 }
 
 void guide_panel(renderer& r, double left, double top, double right, double bottom, double alpha) {

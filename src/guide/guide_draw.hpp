@@ -17,10 +17,8 @@ inline constexpr rgb k_guide_rim{140, 235, 255};
 inline constexpr rgb k_guide_text{255, 255, 255};
 inline constexpr rgb k_guide_accent{255, 220, 90};
 
-// Text on the helpers' cards, hints and names is this much larger with easy reading on; the
-// settings card and every other helper text use the same factor.
-inline constexpr double k_easy_reading_scale = 1.3;
-double guide_text_scale(const world& w);
+// The factor easy reading puts on the helpers' texts: 1.3 when the player chose it, else 1.
+float guide_text_scale(const world& w);
 
 // A filled rectangle with a rim, in the current 2D space.
 void guide_panel(renderer& r, double left, double top, double right, double bottom, double alpha);

@@ -7,6 +7,7 @@
 #include "guide/fact_about.hpp"
 #include "guide/first_steps.hpp"
 #include "guide/help_card.hpp"
+#include "guide/settings_card.hpp"
 #include "guide/speed_dial.hpp"
 #include "guide/time_halt.hpp"
 #include "guide/time_words.hpp"
@@ -18,6 +19,7 @@ void add_guide_entities(world& w) {
   if (!state(w).guide.on) return;
   const help_layout l = help_layout_for(w);
   w.create<button_help>(l.button_x, l.button_y, placement{1, 1, -100});
+  add_settings_controls(w);
   if (w.screen().name != k_rm_solar_system) return;
   add_body_row(w);
   w.create<button_time_halt>(k_halt_x, k_halt_y, placement{k_halt_scale, k_halt_scale, -100});

@@ -1,5 +1,8 @@
 #include "guide/help_card.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
@@ -52,6 +55,36 @@ constexpr const char* k_start_text =
     "GAMEPAD\n"
     " left stick: fly\n"
     " A: fact  shoulders: time\n"
+    " Start: home";
+
+// The same controls in fewer, shorter lines, for the card's larger easy-reading text.
+constexpr const char* k_solar_text_large =
+    "TOUCH / MOUSE\n"
+    " drag lower left: fly\n"
+    " hold a planet: autopilot\n"
+    " +: more bodies   i: fun fact\n"
+    " hold >> or <<: time\n"
+    "KEYBOARD  arrows: fly  Z: fact\n"
+    " L / J: time  0: halt  1: normal\n"
+    "GAMEPAD  left stick: fly  A: fact\n"
+    " shoulders: time   Start: home";
+
+constexpr const char* k_start_text_large =
+    "EXPLORE: into space\n"
+    "TOUCH / MOUSE\n"
+    " lower left: fly\n"
+    " hold a planet: go\n"
+    " i: a fun fact\n"
+    "KEYBOARD\n"
+    " arrows: fly\n"
+    " Z: fun fact\n"
+    " L / J: time\n"
+    " 0: halt  1: normal\n"
+    " Backspace: home\n"
+    "GAMEPAD\n"
+    " left stick: fly\n"
+    " A: fun fact\n"
+    " shoulders: time\n"
     " Start: home";
 
 bool on_solar(const world& w) {
@@ -125,14 +158,21 @@ void help_card::gui(renderer& r) {
   const help_layout l = help_layout_for(world());
   guide_panel(r, g.x(l.left), g.y(l.top), g.x(l.right), g.y(l.bottom), 0.92);
   const double tx = g.x(l.left + k_margin), ty = g.y(l.top + k_margin);
-  guide_text(r, tx, ty, on_solar(world()) ? k_solar_text : k_start_text, k_text_scale, halign::left,
-             valign::top, k_guide_text);
+  const double scale = k_text_scale * guide_text_scale(world());
+  // Larger text wraps inside the card rather than running off its edge.
+  const double wrap = scale > k_text_scale ? (l.right - l.left - 2 * k_margin) * g.sx / scale : -1;
+  const bool large = scale > k_text_scale;
+  const char* text = on_solar(world()) ? (large ? k_solar_text_large : k_solar_text)
+                                       : (large ? k_start_text_large : k_start_text);
+  guide_text(r, tx, ty, text, scale, halign::left, valign::top, k_guide_text, 1, wrap);
   const box row = again_row();
   r.mutable_state().alpha = 1;
   guide_panel(r, g.x(row.left), g.y(row.top), g.x(row.right), g.y(row.bottom), 1);
-  guide_text(r, g.x((row.left + row.right) / 2), g.y((row.top + row.bottom) / 2),
-             "Show the first steps again", k_text_scale, halign::center, valign::middle,
-             k_guide_accent);
+  constexpr std::string_view k_again = "Show the first steps again";
+  // Courier's advance is 0.6 of its 24-pixel size; the row keeps its one line.
+  const double fits = (row.right - row.left - 8) / (14.4 * k_again.size());
+  guide_text(r, g.x((row.left + row.right) / 2), g.y((row.top + row.bottom) / 2), k_again,
+             std::min(scale, fits), halign::center, valign::middle, k_guide_accent);
 }
 
 void help_card::describe(field_sink& out) const {

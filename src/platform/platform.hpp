@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sound_levels.hpp"
+
 namespace sc {
 
 class rewarded_video;
@@ -31,6 +33,13 @@ class platform {
   // Reads a fact or story aloud from its recording, cutting off any reading still going.
   virtual void read_aloud(std::string_view text) = 0;
   virtual void stop_reading() = 0;
+  // The player's sound switches, read from the sound settings file in the settings folder on
+  // first use; setting them applies them at once and saves the file (a failed save says so in
+  // one console line and keeps them for the run).
+  const sound_levels& sound_switches();
+  void set_sound_switches(const sound_levels& l);
+  // The last volume above silence, where switching the sound back on returns to.
+  double audible_volume();
 
   // The folder holding the settings file, with a trailing separator; empty when there is no
   // per-user folder, and then the settings live in memory only.
@@ -53,8 +62,17 @@ class platform {
   const std::string& content_dir() const { return content_dir_; }
   void set_content_dir(std::string dir) { content_dir_ = std::move(dir); }
 
+ protected:
+  // A platform that makes sound hears of every change of the switches here.
+  virtual void apply_sound_switches(const sound_levels&) {}
+
  private:
+  void load_sound_switches();
+
   std::string content_dir_ = "./content/";
+  sound_levels sound_;
+  double audible_volume_ = sound_levels{}.master;
+  bool sound_loaded_ = false;
 };
 
 // The advertising service: start, readiness of a placement, show; events come back through

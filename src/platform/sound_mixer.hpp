@@ -8,19 +8,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sound_levels.hpp"
+
 namespace sc {
 
 // Mono 16-bit samples at the mixer's rate.
 struct pcm {
   std::vector<std::int16_t> samples;
-};
-
-// The player's switches. Master volume 0..1.
-struct sound_levels {
-  double master = 0.8;
-  bool effects = true;
-  bool score = true;
-  bool reading = true;
 };
 
 class sound_mixer {

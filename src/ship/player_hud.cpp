@@ -36,28 +36,33 @@ void player::gui(renderer& r) {
 
 void player::draw_fact_panel(renderer& r) {
   const double a = alarm[0] < k_fact_fade_frames ? alarm[0] / k_fact_fade_frames : 1;
+  // Easy reading: larger letters, wrapped to the same width on screen; the body moves down by
+  // what the title grew. At 1 every draw is as without it.
+  const double f = reading_scale(state(*this).guide);
+  const double title = k_title_scale * f, dy = (f - 1) * (k_face.y - 150);
+  const double wrap = k_wrap_width / f;
   r.set_font(&assets::fnt_courier_24);
   r.set_halign(halign::left);
   r.set_valign(valign::top);
   r.set_alpha(a * k_plate_alpha);
   r.set_colour(colours::black);
-  r.text_plate(10, 150, fun_facts_title, k_title_scale, k_title_scale, -1, -1, k_plate_margin);
+  r.text_plate(10, 150, fun_facts_title, title, title, -1, -1, k_plate_margin);
   r.set_alpha(a);
 
   r.set_colour(colours::white);
-  r.text(9, 149, fun_facts_title, k_title_scale, k_title_scale, 0, -1, -1);
+  r.text(9, 149, fun_facts_title, title, title, 0, -1, -1);
   r.set_colour(colours::black);
-  r.text(11, 151, fun_facts_title, k_title_scale, k_title_scale, 0, -1, -1);
+  r.text(11, 151, fun_facts_title, title, title, 0, -1, -1);
   r.set_colour(colours::blue);
-  r.text(10, 150, fun_facts_title, k_title_scale, k_title_scale, 0, -1, -1);
+  r.text(10, 150, fun_facts_title, title, title, 0, -1, -1);
 
   r.set_alpha(a * k_plate_alpha);
   r.set_colour(colours::black);
-  r.text_plate(k_face.x, k_face.y, text, 1, 1, k_line_spacing, k_wrap_width, k_plate_margin);
+  r.text_plate(k_face.x, k_face.y + dy, text, f, f, k_line_spacing, wrap, k_plate_margin);
   r.set_alpha(a);
-  for (const offset& o : k_outline) r.text(o.x, o.y, text, 1, 1, 0, k_line_spacing, k_wrap_width);
+  for (const offset& o : k_outline) r.text(o.x, o.y + dy, text, f, f, 0, k_line_spacing, wrap);
   r.set_colour(colours::yellow);
-  r.text(k_face.x, k_face.y, text, 1, 1, 0, k_line_spacing, k_wrap_width);
+  r.text(k_face.x, k_face.y + dy, text, f, f, 0, k_line_spacing, wrap);
 
   r.set_colour(colours::white);
   r.set_alpha(1);

@@ -4,6 +4,7 @@
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
+#include "game/ufo_hunt.hpp"
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
 #include "render/overlay_space.hpp"
@@ -50,6 +51,8 @@ ufo_icon::ufo_icon() {
 }
 
 void ufo_icon::on_pointer_pressed() {
+  // Unlocked or not, the press shows the briefing; only a hunt the player hid has none.
+  if (ufo_hunt_hidden(state(*this).guide)) return;
   show_message_box(world(), load_briefing(world()));
 }
 
@@ -58,7 +61,7 @@ void ufo_icon::gui(renderer& r) {
   r.set_lighting(false);
   r.set_halign(halign::center);
   r.set_valign(valign::middle);
-  if (truthy(gs.enable_ufos)) {
+  if (ufos_enabled(gs)) {
     // The GUI layer is stretched over the screen; the hit area is in the screen's own units.
     const screen_def& scr = world().screen();
     const render_state& s = r.state();

@@ -6,6 +6,8 @@
 #include "game/assets.hpp"
 #include "guide/body_row.hpp"
 #include "guide/help_card.hpp"
+#include "guide/settings_card.hpp"
+#include "guide/settings_rows.hpp"
 #include "guide/time_halt.hpp"
 #include "guide_session.hpp"
 #include "missions/mission_board.hpp"
@@ -62,6 +64,10 @@ std::vector<std::pair<std::string, entity::box>> helpers(world& w) {
   w.each<button_time_halt>(add);
   w.each<button_missions>(add);
   w.each<mission_board>(add);
+  w.each<button_settings>(add);
+  // Modal, the settings card takes every press while open; what it draws is its panels.
+  if (w.find<settings_card>() != nullptr)
+    for (const settings_panel& p : settings_panels()) out.emplace_back(p.title, p.box);
   return out;
 }
 
@@ -89,6 +95,11 @@ TEST(helper_controls, none_covers_a_control_of_the_game_on_either_screen) {
   expect_clear_of_own_controls(g.w());
   g.tap(1220, 60);
   g.frames(1);
+  g.tap(k_gear_x, k_gear_y);  // the settings card
+  ASSERT_EQ(g.count<settings_card>(), 1);
+  expect_clear_of_own_controls(g.w());
+  g.tap(640, 20);  // beside the card: closes it
+  ASSERT_EQ(g.count<settings_card>(), 0);
   g.tap(640, 250);
   g.frames(2);
   ASSERT_EQ(g.w().screen().name, k_rm_solar_system);

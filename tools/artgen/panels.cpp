@@ -60,6 +60,25 @@ canvas make_round_button(const context&, const sprite_info& s) {
   return c;
 }
 
+// The settings gear, white so the game tints it; it fits inside the round button's ring.
+canvas make_gear(const context&, const sprite_info& s) {
+  canvas c(s.width, s.height);
+  glm::vec2 at{s.width / 2.0f, s.height / 2.0f};
+  const float k = s.width / 64.0f;
+  auto gear = [=](glm::vec2 p) {
+    float d = sd_circle(p, at, 12.0f * k);
+    constexpr int k_teeth = 8;
+    for (int i = 0; i < k_teeth; ++i) {
+      // Each tooth is a rounded box pointing out from the centre.
+      glm::vec2 q = rotate(p - at, -i * 2 * k_pi / k_teeth);
+      d = sd_union(d, sd_round_box(q, {14.5f * k, 0}, glm::vec2(4.0f, 3.6f) * k, 1.2f * k));
+    }
+    return sd_subtract(d, sd_circle(p, at, 5.0f * k));
+  };
+  ui::glyph(c, gear, ui::k_glyph);
+  return c;
+}
+
 generator start_panel(colour top, colour bottom, colour rim) {
   return [=](const context&, const sprite_info& s) {
     canvas c(s.width, s.height);
@@ -85,6 +104,7 @@ void add_planet_buttons(registry& r) {
 }
 
 void add_start_buttons(registry& r) {
+  r["spr_gear"] = make_gear;
   // EXPLORE is the main action and stands out; its yellow caption reads on the teal.
   r["spr_button_explore"] = start_panel(rgba(30, 130, 170), rgba(10, 55, 95), rgba(140, 235, 255));
   r["spr_button_starfield"] = start_panel(ui::k_navy_top, ui::k_navy_bottom, ui::k_rim);

@@ -56,6 +56,10 @@ void sdl_platform::stop_reading() {
   sound_.stop_reading();
 }
 
+void sdl_platform::apply_sound_switches(const sound_levels& l) {
+  sound_.set_levels(l);
+}
+
 void sdl_platform::set_paused(bool p) {
   if (p != app_paused()) sound_.set_background(p);
   headless_platform::set_paused(p);

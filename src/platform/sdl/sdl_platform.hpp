@@ -25,6 +25,11 @@ class sdl_platform : public headless_platform {
   void set_window(SDL_Window* w) { window_ = w; }
   // Lifecycle events (background/foreground on phones, minimise on desktops).
   void handle_event(const SDL_Event& ev);
+  // The switches the mixer plays at now.
+  const sound_levels& mixer_levels() const { return sound_.levels(); }
+
+ protected:
+  void apply_sound_switches(const sound_levels& l) override;
 
  private:
   SDL_Window* window_ = nullptr;

@@ -7,7 +7,6 @@
 #include "platform/platform.hpp"
 #include "platform/reading_name.hpp"
 #include "platform/sound_decode.hpp"
-#include "platform/sound_settings.hpp"
 
 namespace sc {
 
@@ -48,7 +47,7 @@ void sound_output::callback(void* self, Uint8* stream, int len) {
 bool sound_output::ready() {
   if (device_ != 0) return true;
   if (failed_) return false;
-  load_settings();
+  mixer_.set_levels(os_.sound_switches());
   SDL_AudioSpec want{};
   want.freq = sound_mixer::k_rate;
   want.format = AUDIO_S16SYS;
@@ -66,26 +65,6 @@ bool sound_output::ready() {
   }
   SDL_PauseAudioDevice(device_, os_.app_paused() ? 1 : 0);
   return true;
-}
-
-void sound_output::load_settings() {
-  if (settings_loaded_) return;
-  settings_loaded_ = true;
-  if (os_.settings_dir().empty()) return;
-  const std::string path = os_.join(os_.settings_dir(), k_sound_settings_file);
-  if (!os_.file_exists(path)) return;
-  std::string why;
-  mixer_.set_levels(load_sound_settings(path, why));
-  if (!why.empty()) os_.debug_line("sound: " + why);
-}
-
-void sound_output::save_settings() {
-  if (os_.settings_dir().empty()) return;
-  const std::string path = os_.join(os_.settings_dir(), k_sound_settings_file);
-  std::string why;
-  // Through the platform, so the browser's copy of the settings folder is refreshed too.
-  if (!os_.write_file_atomic(path, sound_settings_text(mixer_.levels()), why))
-    os_.debug_line("sound: cannot save " + path + ": " + why);
 }
 
 std::unique_ptr<pcm> sound_output::decode(const std::string& file) {
@@ -163,8 +142,7 @@ void sound_output::set_background(bool background) {
 
 bool sound_output::handle_key(SDL_Keycode key) {
   if (key < SDLK_F5 || key > SDLK_F9) return false;
-  load_settings();
-  sound_levels l = mixer_.levels();
+  sound_levels l = os_.sound_switches();
   std::string said;
   switch (key) {
     case SDLK_F5:
@@ -187,14 +165,17 @@ bool sound_output::handle_key(SDL_Keycode key) {
       said = std::string("read-aloud ") + (l.reading ? "on" : "off");
       break;
   }
+  os_.debug_line("sound: " + said);
+  os_.set_sound_switches(l);
+  return true;
+}
+
+void sound_output::set_levels(const sound_levels& l) {
   {
     audio_lock lock(device_);
     mixer_.set_levels(l);
   }
   if (!l.reading) replace_reading(nullptr);
-  os_.debug_line("sound: " + said);
-  save_settings();
-  return true;
 }
 
 }  // namespace sc

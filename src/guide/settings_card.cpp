@@ -1,0 +1,140 @@
+#include "guide/settings_card.hpp"
+
+#include "engine/world.hpp"
+#include "game/assets.hpp"
+#include "game/game_state.hpp"
+#include "guide/gui_space.hpp"
+#include "guide/guide_draw.hpp"
+#include "guide/help_card.hpp"
+#include "guide/settings_rows.hpp"
+#include "guide/ufo_hunt_choice.hpp"
+#include "platform/platform.hpp"
+#include "render/renderer.hpp"
+
+namespace sc {
+
+namespace {
+
+constexpr double k_depth = -2e7;  // over the help card, under the UFO message box
+constexpr double k_card_alpha = 0.94;
+constexpr double k_title_scale = 1.1, k_row_scale = 0.9, k_volume_label_scale = 0.8;
+constexpr double k_text_inset = 14;
+constexpr rgb k_off{150, 160, 180};
+constexpr rgb k_step_dim{50, 70, 110};
+
+bool inside(const entity::box& b, double x, double y) {
+  return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
+}
+
+// Five bars rising left to right, lit up to the chosen volume; each is the tap zone above it.
+void draw_volume(renderer& r, const gui_space& g, const entity::box& b, double master, float ts) {
+  guide_text(r, g.x(b.left + k_text_inset), g.y(b.top + 22),
+             settings_row_label(settings_row::volume), k_volume_label_scale * ts, halign::left,
+             valign::middle, k_guide_text);
+  const int lit = volume_step_of(master);
+  const double zone = (b.right - b.left) / k_volume_steps, bottom = b.bottom - 12;
+  for (int i = 1; i <= k_volume_steps; ++i) {
+    const double cx = b.left + zone * (i - 0.5), half = zone * 0.3;
+    const double h = 14 + 8.0 * i;
+    const rgb c = i <= lit ? k_guide_accent : k_step_dim;
+    const render_state saved = r.state();
+    r.set_alpha(1);
+    r.healthbar(g.x(cx - half), g.y(bottom - h), g.x(cx + half), g.y(bottom), 100, c, c, c, true,
+                false);
+    r.mutable_state() = saved;
+  }
+}
+
+void draw_row(renderer& r, world& w, const gui_space& g, const settings_row_place& at, float ts) {
+  const entity::box& b = at.box;
+  guide_panel(r, g.x(b.left), g.y(b.top), g.x(b.right), g.y(b.bottom), 1);
+  const double my = g.y((b.top + b.bottom) / 2);
+  if (at.row == settings_row::volume) {
+    draw_volume(r, g, b, w.os().sound_switches().master, ts);
+    return;
+  }
+  const std::string_view label = settings_row_label(at.row);
+  if (at.row == settings_row::close) {
+    guide_text(r, g.x((b.left + b.right) / 2), my, label, k_row_scale * ts, halign::center,
+               valign::middle, k_guide_accent);
+    return;
+  }
+  guide_text(r, g.x(b.left + k_text_inset), my, label, k_row_scale * ts, halign::left,
+             valign::middle, k_guide_text);
+  const std::string_view value = settings_row_value(w, at.row);
+  const bool on = value == "ON" || value == "SHOWN";
+  guide_text(r, g.x(b.right - k_text_inset), my, value, k_row_scale * ts, halign::right,
+             valign::middle, on ? k_guide_accent : k_off);
+}
+
+}  // namespace
+
+void button_settings::on_create() {
+  sprite_index = &assets::spr_round_button;
+  depth = -100;
+}
+
+void button_settings::on_pointer_pressed() {
+  open_settings_card(world());
+}
+
+void button_settings::gui(renderer& r) {
+  const gui_space g = gui_space_of(r, world());
+  const double gx = g.x(x), gy = g.y(y);
+  r.image(assets::spr_round_button, 0, gx, gy, image_xscale, image_yscale * g.sy, 0, k_guide_rim,
+          1);
+  r.image(assets::spr_gear, 0, gx, gy, image_xscale, image_yscale * g.sy, 0, k_guide_accent, 1);
+}
+
+void settings_card::on_create() {
+  // Modal, it sees every press: a box mask over the whole screen, never drawn.
+  const screen_def& s = world().screen();
+  mask_index = &assets::spr_block;
+  x = s.width / 2.0;
+  y = s.height / 2.0;
+  image_xscale = s.width / double(mask_index->width);
+  image_yscale = s.height / double(mask_index->height);
+  depth = k_depth;
+}
+
+void settings_card::on_pointer_pressed() {
+  const pointer_device& p = world().input().device(0);
+  if (const settings_row_place* at = settings_row_at(p.x, p.y)) {
+    if (at->row == settings_row::close) {
+      world().destroy(*this);
+      return;
+    }
+    press_settings_row(world(), *at, p.x);
+    return;
+  }
+  for (const settings_panel& panel : settings_panels())
+    if (inside(panel.box, p.x, p.y)) return;  // between rows: a near miss keeps the card
+  world().destroy(*this);
+}
+
+void settings_card::gui(renderer& r) {
+  const gui_space g = gui_space_of(r, world());
+  const float ts = guide_text_scale(world());
+  for (const settings_panel& panel : settings_panels()) {
+    const entity::box& b = panel.box;
+    guide_panel(r, g.x(b.left), g.y(b.top), g.x(b.right), g.y(b.bottom), k_card_alpha);
+    guide_text(r, g.x((b.left + b.right) / 2), g.y(b.top + 42), panel.title, k_title_scale * ts,
+               halign::center, valign::middle, k_guide_accent);
+  }
+  for (const settings_row_place& at : settings_row_places()) draw_row(r, world(), g, at, ts);
+}
+
+void open_settings_card(world& w) {
+  if (w.find<settings_card>() != nullptr) return;
+  // The help card sits where the card's sound panel does; one card at a time.
+  if (help_card* help = w.find<help_card>()) w.destroy(*help);
+  w.create<settings_card>(0, 0);
+}
+
+void add_settings_controls(world& w) {
+  if (w.screen().name != k_rm_start) return;
+  w.create<button_settings>(k_gear_x, k_gear_y, placement{1, 1, -100});
+  show_ufo_hunt_choice(w);
+}
+
+}  // namespace sc

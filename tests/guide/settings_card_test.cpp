@@ -1,0 +1,252 @@
+// The settings card: the gear opens it, it owns the pointer while open (the tap that closes it
+// does nothing else), and every row changes its choice at once and keeps it in its file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "guide/first_steps.hpp"
+#include "guide/help_card.hpp"
+#include "guide/settings_card.hpp"
+#include "guide/settings_rows.hpp"
+#include "guide_session.hpp"
+#include "platform/sound_settings.hpp"
+
+namespace sc {
+namespace {
+
+using testing::guide_session;
+
+const settings_row_place& place_of(settings_row r) {
+  for (const settings_row_place& p : settings_row_places())
+    if (p.row == r) return p;
+  throw std::runtime_error("no such row");
+}
+
+void tap_row(guide_session& g, settings_row r) {
+  const entity::box b = place_of(r).box;
+  g.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+}
+
+void open_card(guide_session& g) {
+  g.tap(k_gear_x, k_gear_y);
+  ASSERT_EQ(g.count<settings_card>(), 1);
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(settings_card, opens_from_the_gear_and_the_tap_that_closes_it_does_nothing_else) {
+  guide_session g;
+  g.start();
+  g.frames(2);
+  ASSERT_EQ(g.count<button_settings>(), 1);
+
+  // One card at a time: the help card, where the sound panel goes, closes.
+  g.tap(1220, 60);
+  ASSERT_EQ(g.count<help_card>(), 1);
+  open_card(g);
+  EXPECT_EQ(g.count<help_card>(), 0);
+
+  // A tap on the starfield button beside the card closes the card and leaves the sky alone.
+  const double starfield = g.gs().starfield;
+  g.tap(640, 410);
+  EXPECT_EQ(g.count<settings_card>(), 0);
+  EXPECT_EQ(g.gs().starfield, starfield);
+
+  // A press held on EXPLORE and let go there later is the card's too: no flight.
+  open_card(g);
+  g.s->input.pointer_down(0, 640, 250);
+  g.frames(4);
+  g.s->input.pointer_up(0);
+  g.frames(3);
+  EXPECT_EQ(g.count<settings_card>(), 0);
+  EXPECT_EQ(g.w().screen().name, k_rm_start);
+
+  // A near miss between two rows keeps the card; Close closes it, and then EXPLORE works.
+  open_card(g);
+  const entity::box names = place_of(settings_row::names).box;
+  g.tap((names.left + names.right) / 2, names.bottom + 5);
+  EXPECT_EQ(g.count<settings_card>(), 1);
+  tap_row(g, settings_row::close);
+  EXPECT_EQ(g.count<settings_card>(), 0);
+  g.tap(640, 250);
+  g.frames(2);
+  EXPECT_EQ(g.w().screen().name, k_rm_solar_system);
+  EXPECT_EQ(g.count<button_settings>(), 0) << "the gear is the start screen's";
+}
+
+TEST(settings_card, no_gear_with_the_helpers_off) {
+  guide_session g("{\"helpers\":0}");
+  g.start();
+  g.frames(2);
+  EXPECT_EQ(g.count<button_settings>(), 0);
+  g.tap(k_gear_x, k_gear_y);
+  EXPECT_EQ(g.count<settings_card>(), 0);
+}
+
+TEST(settings_card, each_helper_row_flips_its_choice_and_guide_txt_keeps_it) {
+  struct row_case {
+    settings_row row;
+    bool guide_options::*choice;
+  };
+  const row_case rows[] = {
+      {settings_row::names, &guide_options::names},
+      {settings_row::easy_reading, &guide_options::easy_reading},
+      {settings_row::ufo_hunt, &guide_options::ufo_hunt},
+      {settings_row::first_steps, &guide_options::hints_seen},
+  };
+  for (const row_case& c : rows) {
+    guide_session first;
+    first.start();
+    first.frames(2);
+    open_card(first);
+    const guide_options before = first.gs().guide;
+    tap_row(first, c.row);
+    guide_options want = before;
+    want.*c.choice = !(before.*c.choice);
+    const std::string file = first.read_guide();
+    // Only the row's own choice changed, at once, and the file holds exactly that.
+    guide_session second(file);
+    second.start();
+    for (const guide_session* s : {&first, &second}) {
+      const guide_options& got = s->s->gs.guide;
+      EXPECT_EQ(got.on, want.on) << file;
+      EXPECT_EQ(got.names, want.names) << file;
+      EXPECT_EQ(got.easy_reading, want.easy_reading) << file;
+      EXPECT_EQ(got.ufo_hunt, want.ufo_hunt) << file;
+      EXPECT_EQ(got.hints_seen, want.hints_seen) << file;
+    }
+    // And a second tap gives the first choice back.
+    tap_row(first, c.row);
+    guide_session third(first.read_guide());
+    third.start();
+    EXPECT_EQ(third.gs().guide.*c.choice, before.*c.choice) << first.read_guide();
+    EXPECT_EQ(first.count<settings_card>(), 1) << "a row keeps the card open";
+  }
+}
+
+TEST(settings_card, first_steps_asked_for_again_come_on_the_next_visit) {
+  guide_session g("{\"helpers\":1,\"hints_seen\":1}");
+  g.start();
+  g.frames(2);
+  open_card(g);
+  EXPECT_EQ(settings_row_value(g.w(), settings_row::first_steps), "OFF");
+  tap_row(g, settings_row::first_steps);
+  EXPECT_EQ(settings_row_value(g.w(), settings_row::first_steps), "ON");
+  tap_row(g, settings_row::close);
+  g.tap(640, 250);
+  g.frames(2);
+  ASSERT_EQ(g.w().screen().name, k_rm_solar_system);
+  EXPECT_EQ(g.count<first_steps>(), 1);
+}
+
+// The sound switches as the platform keeps them, and as a later run reads them from sound.json.
+sound_levels saved_sound(guide_session& g) {
+  const std::string text = read_file(g.os.join(g.data.path, std::string(k_sound_settings_file)));
+  std::string why;
+  const sound_levels l = parse_sound_settings(text, why);
+  EXPECT_EQ(why, "") << text;
+  headless_platform later;
+  later.set_settings_dir(g.data.path);
+  const sound_levels again = later.sound_switches();
+  EXPECT_EQ(again.master, l.master);
+  EXPECT_EQ(again.effects, l.effects);
+  EXPECT_EQ(again.score, l.score);
+  EXPECT_EQ(again.reading, l.reading);
+  return l;
+}
+
+TEST(settings_card, each_sound_switch_flips_alone_and_sound_json_keeps_it) {
+  struct row_case {
+    settings_row row;
+    bool sound_levels::*choice;
+  };
+  const row_case rows[] = {
+      {settings_row::effects, &sound_levels::effects},
+      {settings_row::music, &sound_levels::score},
+      {settings_row::read_aloud, &sound_levels::reading},
+  };
+  for (const row_case& c : rows) {
+    guide_session g;
+    g.start();
+    g.frames(2);
+    open_card(g);
+    tap_row(g, c.row);
+    sound_levels want;
+    want.*c.choice = false;
+    const sound_levels got = saved_sound(g);
+    EXPECT_EQ(got.master, want.master);
+    EXPECT_EQ(got.effects, want.effects);
+    EXPECT_EQ(got.score, want.score);
+    EXPECT_EQ(got.reading, want.reading);
+    EXPECT_EQ(g.os.sound_switches().*c.choice, false);
+    EXPECT_EQ(settings_row_value(g.w(), c.row), "OFF");
+  }
+}
+
+TEST(settings_card, the_volume_row_sets_five_steps_and_sound_off_comes_back_to_the_last) {
+  guide_session g;
+  g.start();
+  g.frames(2);
+  open_card(g);
+  const entity::box v = place_of(settings_row::volume).box;
+  const double step_w = (v.right - v.left) / k_volume_steps;
+  for (int step = 1; step <= k_volume_steps; ++step) {
+    g.tap(v.left + step_w * (step - 0.5), (v.top + v.bottom) / 2);
+    EXPECT_DOUBLE_EQ(saved_sound(g).master, step / 5.0) << step;
+    EXPECT_EQ(volume_step_of(g.os.sound_switches().master), step);
+  }
+  g.tap(v.left + step_w * 1.5, v.bottom - 2);  // the second bar
+  ASSERT_DOUBLE_EQ(g.os.sound_switches().master, 0.4);
+
+  tap_row(g, settings_row::sound);
+  EXPECT_EQ(saved_sound(g).master, 0);
+  EXPECT_EQ(settings_row_value(g.w(), settings_row::sound), "OFF");
+  tap_row(g, settings_row::sound);
+  EXPECT_DOUBLE_EQ(saved_sound(g).master, 0.4);
+  EXPECT_EQ(settings_row_value(g.w(), settings_row::sound), "ON");
+}
+
+TEST(settings_card, a_damaged_sound_json_shows_the_defaults_says_so_once_and_is_replaced) {
+  guide_session g;
+  const std::string path = g.os.join(g.data.path, std::string(k_sound_settings_file));
+  std::ofstream(path, std::ios::binary) << "{\"master\":0.3,\"effects\":fal";
+  g.start();
+  g.frames(2);
+  open_card(g);
+  g.frames(3);  // the card asks for the switches every frame it draws
+  EXPECT_EQ(settings_row_value(g.w(), settings_row::effects), "ON");
+  EXPECT_EQ(volume_step_of(g.os.sound_switches().master), 4);
+  int said = 0;
+  for (const std::string& line : g.console) said += line.rfind("sound:", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(said, 1);
+  tap_row(g, settings_row::music);
+  sound_levels want;
+  want.score = false;
+  const sound_levels got = saved_sound(g);
+  EXPECT_EQ(got.master, want.master);
+  EXPECT_EQ(got.effects, want.effects);
+  EXPECT_EQ(got.score, want.score);
+  EXPECT_EQ(got.reading, want.reading);
+}
+
+TEST(settings_card, a_row_tap_asks_for_the_press_sound_and_close_for_none) {
+  guide_session g;
+  g.start();
+  g.frames(2);
+  open_card(g);
+  g.os.sounds.clear();
+  tap_row(g, settings_row::names);
+  EXPECT_EQ(g.os.sounds, std::vector<std::string>{"snd_button_press"});
+  g.os.sounds.clear();
+  tap_row(g, settings_row::close);
+  EXPECT_TRUE(g.os.sounds.empty());
+}
+
+}  // namespace
+}  // namespace sc
