@@ -13,11 +13,11 @@ struct guide_options {
 };
 
 // Text that easy reading enlarges is drawn this much larger.
-inline constexpr float k_easy_reading_scale = 1.3f;
+inline constexpr double k_easy_reading_scale = 1.3;
 
 // With the helpers off neither choice below is looked at: the game is then the game without them.
-inline float reading_scale(const guide_options& g) {
-  return g.on && g.easy_reading ? k_easy_reading_scale : 1.0f;
+inline double reading_scale(const guide_options& g) {
+  return g.on && g.easy_reading ? k_easy_reading_scale : 1.0;
 }
 // Hiding never touches the unlocked state itself, so showing the hunt again gives it all back.
 inline bool ufo_hunt_hidden(const guide_options& g) {

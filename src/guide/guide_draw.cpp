@@ -6,7 +6,7 @@
 
 namespace sc {
 
-float guide_text_scale(const world& w) {
+double guide_text_scale(const world& w) {
   return reading_scale(state(w).guide);
 }
 

@@ -18,7 +18,7 @@ inline constexpr rgb k_guide_text{255, 255, 255};
 inline constexpr rgb k_guide_accent{255, 220, 90};
 
 // The factor easy reading puts on the helpers' texts: 1.3 when the player chose it, else 1.
-float guide_text_scale(const world& w);
+double guide_text_scale(const world& w);
 
 // A filled rectangle with a rim, in the current 2D space.
 void guide_panel(renderer& r, double left, double top, double right, double bottom, double alpha);

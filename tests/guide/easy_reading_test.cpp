@@ -98,7 +98,7 @@ TEST(easy_reading, every_text_it_names_is_drawn_larger) {
     const seen base = c.look(plain);
     guide_session easy("{\"helpers\":1,\"easy_reading\":1}");
     const seen large = c.look(easy);
-    EXPECT_FLOAT_EQ(guide_text_scale(easy.w()), 1.3f);
+    EXPECT_DOUBLE_EQ(guide_text_scale(easy.w()), 1.3);
     ASSERT_GT(base.scale, 0) << c.what << " not drawn";
     ASSERT_GT(large.scale, 0) << c.what << " not drawn with easy reading";
     EXPECT_NEAR(large.scale / base.scale, 1.3, 1e-6) << c.what;
@@ -112,7 +112,7 @@ TEST(easy_reading, with_the_helpers_off_the_fact_panel_is_as_without_it) {
   guide_session off("{\"helpers\":0,\"easy_reading\":1}");
   const seen s = fact_text(off, false);
   ASSERT_TRUE(off.gs().guide.easy_reading);
-  EXPECT_FLOAT_EQ(guide_text_scale(off.w()), 1.0f);
+  EXPECT_DOUBLE_EQ(guide_text_scale(off.w()), 1.0);
   EXPECT_EQ(s.scale, 1);
   EXPECT_EQ(s.wrap_on_screen, 600);
 }
