@@ -64,7 +64,8 @@ bool sound_output::ready() {
     failed_ = true;
     return false;
   }
-  SDL_PauseAudioDevice(device_, os_.app_paused() ? 1 : 0);
+  if (os_.app_paused()) quiet_ |= k_background;
+  SDL_PauseAudioDevice(device_, quiet_ != 0 ? 1 : 0);
   return true;
 }
 
@@ -109,7 +110,8 @@ const pcm* sound_output::cached(const std::string& file) {
 }
 
 void sound_output::play_effect(std::string_view name) {
-  if (!ready() || !mixer_.levels().effects) return;
+  // An effect asked for in the background would sound, late, on the way back.
+  if (!ready() || !mixer_.levels().effects || quiet_ != 0) return;
   const pcm* s = cached("sounds/" + std::string(name) + ".wav");
   if (s == nullptr) return;
   audio_lock lock(device_);
@@ -125,14 +127,42 @@ void sound_output::play_score(std::string_view name) {
 
 void sound_output::read_aloud(std::string_view text) {
   if (!ready()) return;
+  const unsigned request = ++request_;
+  if (!mixer_.levels().reading || quiet_ != 0) {
+    replace_reading(nullptr);
+    return;
+  }
+  if (fetch_) {
+    // The reading before stops now, not when this one arrives.
+    replace_reading(nullptr);
+    fetch_(reading_file(text), request);
+    return;
+  }
   // Readings are many and each is heard once in a while: decoded when asked, not kept.
-  std::unique_ptr<pcm> next = mixer_.levels().reading ? decode(reading_file(text)) : nullptr;
-  replace_reading(std::move(next));
+  replace_reading(decode(reading_file(text)));
+}
+
+void sound_output::reading_arrived(unsigned request, std::string_view bytes) {
+  if (device_ == 0 || request != request_ || !mixer_.levels().reading || quiet_ != 0) return;
+  std::string why;
+  std::optional<pcm> p = decode_ogg(bytes, why);
+  if (!p) {
+    os_.debug_line("sound: cannot play a fetched reading: " + why);
+    return;
+  }
+  replace_reading(std::make_unique<pcm>(std::move(*p)));
 }
 
 void sound_output::stop_reading() {
+  ++request_;
   if (device_ == 0) return;
   replace_reading(nullptr);
+}
+
+int sound_output::take_peak() {
+  if (device_ == 0) return 0;
+  audio_lock lock(device_);
+  return mixer_.take_peak();
 }
 
 void sound_output::replace_reading(std::unique_ptr<pcm> next) {
@@ -148,17 +178,21 @@ void sound_output::replace_reading(std::unique_ptr<pcm> next) {
   }
 }
 
-void sound_output::set_background(bool background) {
-  if (device_ == 0) return;
-  {
-    audio_lock lock(device_);
-    if (background) mixer_.silence();
-  }
-  if (background) {
+void sound_output::set_quiet(unsigned reason, bool on) {
+  const unsigned was = quiet_;
+  quiet_ = on ? quiet_ | reason : quiet_ & ~reason;
+  if (device_ == 0 || (was != 0) == (quiet_ != 0)) return;
+  if (quiet_ != 0) {
+    ++request_;  // a reading on its way stays unheard
+    {
+      audio_lock lock(device_);
+      mixer_.silence();
+      mixer_.take_peak();
+    }
     reading_.reset();
     fading_reading_.reset();
   }
-  SDL_PauseAudioDevice(device_, background ? 1 : 0);
+  SDL_PauseAudioDevice(device_, quiet_ != 0 ? 1 : 0);
 }
 
 bool sound_output::handle_key(SDL_Keycode key) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,8 +28,20 @@ class sound_output {
   void play_score(std::string_view name);
   void read_aloud(std::string_view text);
   void stop_reading();
-  // In the background nothing sounds; the score picks up again on return.
-  void set_background(bool background);
+  // In the background (app paused, window minimised) or without the input focus nothing
+  // sounds and nothing new starts; the score picks up again when both are over.
+  void set_background(bool background) { set_quiet(k_background, background); }
+  void set_focused(bool focused) { set_quiet(k_unfocused, !focused); }
+
+  // Where readings come from when they do not ship with the content (the browser fetches each
+  // one when its text is shown): asked for the reading's file under the content folder and a
+  // request number, it hands the bytes to reading_arrived later, or nothing at all on failure.
+  using reading_fetcher = std::function<void(const std::string& file, unsigned request)>;
+  void set_reading_fetcher(reading_fetcher f) { fetch_ = std::move(f); }
+  // Plays the bytes if the request is still the newest and no stop came since; else drops them.
+  void reading_arrived(unsigned request, std::string_view bytes);
+  // The loudest sample out since the last call (0 when silent or without a device).
+  int take_peak();
   // F5 / F6 master volume down / up, F7 effects, F8 score, F9 read-aloud on or off. True when
   // the key was one of these.
   bool handle_key(SDL_Keycode key);
@@ -40,6 +53,8 @@ class sound_output {
   void save_settings();
   const pcm* cached(const std::string& file);
   std::unique_ptr<pcm> decode(const std::string& file);
+  static constexpr unsigned k_background = 1, k_unfocused = 2;
+  void set_quiet(unsigned reason, bool on);
 
   platform& os_;
   SDL_AudioDeviceID device_ = 0;
@@ -49,6 +64,10 @@ class sound_output {
   std::map<std::string, std::unique_ptr<pcm>, std::less<>> cache_;
   void replace_reading(std::unique_ptr<pcm> next);
   std::unique_ptr<pcm> reading_, fading_reading_;
+  reading_fetcher fetch_;
+  // Counts read-aloud requests and stops, so a reading that arrives late knows it is stale.
+  unsigned request_ = 0;
+  unsigned quiet_ = 0;
 };
 
 }  // namespace sc
