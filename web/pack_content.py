@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Packs the game's content for the page in two downloads: what the start screen needs, and the
 large maps of the solar system, which arrive while the start screen shows. Both are mounted at
-/content. Usage: pack_content.py FILE_PACKAGER CONTENT_DIR OUT_DIR"""
+/content. The facts read aloud stay single files beside the page (OUT_DIR/readings/), each
+fetched when its text is shown. Usage: pack_content.py FILE_PACKAGER CONTENT_DIR OUT_DIR"""
 import fnmatch
 import os
 import shutil
 import subprocess
 import sys
 
-# Shown or heard only after EXPLORE: the bodies' maps, the sky and the facts read aloud. The
-# start screen's backdrop is the starfield behind the cockpit image, so those two come first.
-LATER = ["images/tex_*.png", "readings/*"]
+# Shown only after EXPLORE: the bodies' maps and the sky. The start screen's backdrop is the
+# starfield behind the cockpit image, so those two come first.
+LATER = ["images/tex_*.png"]
+# Heard one at a time, a few per visit: fetched on demand, never packed.
+ON_DEMAND = ["readings/*.ogg"]
 FIRST = ["images/tex_starfield.png"]
 SKIP = [".generated", "CMakeFiles", "*.cmake", "Makefile"]
 
@@ -19,6 +22,9 @@ def main():
     packager, content, out = sys.argv[1:4]
     stage = os.path.join(out, ".content-stage")
     shutil.rmtree(stage, ignore_errors=True)
+    readings = os.path.join(out, "readings")
+    shutil.rmtree(readings, ignore_errors=True)
+    os.makedirs(readings)
     for part in ("start", "rest"):
         os.makedirs(os.path.join(stage, part))
     for root, dirs, files in os.walk(content):
@@ -28,6 +34,9 @@ def main():
                 continue
             src = os.path.join(root, name)
             rel = os.path.relpath(src, content)
+            if any(fnmatch.fnmatch(rel, p) for p in ON_DEMAND):
+                shutil.copyfile(src, os.path.join(out, rel))
+                continue
             later = any(fnmatch.fnmatch(rel, p) for p in LATER)
             part = "rest" if later and rel not in FIRST else "start"
             dst = os.path.join(stage, part, rel)

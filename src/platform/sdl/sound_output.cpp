@@ -112,7 +112,11 @@ const pcm* sound_output::cached(const std::string& file) {
 void sound_output::play_effect(std::string_view name) {
   // An effect asked for in the background would sound, late, on the way back.
   if (!ready() || !mixer_.levels().effects || quiet_ != 0) return;
-  const pcm* s = cached("sounds/" + std::string(name) + ".wav");
+  // The game's effects are Ogg Vorbis; the older shot sound is still a WAV.
+  std::string file = "sounds/" + std::string(name) + ".ogg";
+  if (!cache_.contains(file) && !os_.file_exists(os_.content_dir() + file))
+    file.replace(file.size() - 4, 4, ".wav");
+  const pcm* s = cached(file);
   if (s == nullptr) return;
   audio_lock lock(device_);
   mixer_.play_effect(*s);
