@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Packs the game's content for the page in two downloads: what the start screen needs, and the
 large maps of the solar system, which arrive while the start screen shows. Both are mounted at
-/content. The facts read aloud stay single files beside the page (OUT_DIR/readings/), each
-fetched when its text is shown. Usage: pack_content.py FILE_PACKAGER CONTENT_DIR OUT_DIR"""
+/content. The facts read aloud and the scores stay single files beside the page
+(OUT_DIR/readings/, OUT_DIR/sounds/), each fetched when it is first wanted. Usage: pack_content.py FILE_PACKAGER CONTENT_DIR OUT_DIR"""
 import fnmatch
 import os
 import shutil
@@ -12,8 +12,9 @@ import sys
 # Shown only after EXPLORE: the bodies' maps and the sky. The start screen's backdrop is the
 # starfield behind the cockpit image, so those two come first.
 LATER = ["images/tex_*.png"]
-# Heard one at a time, a few per visit: fetched on demand, never packed.
-ON_DEMAND = ["readings/*.ogg"]
+# Fetched on demand, never packed: the readings, heard one at a time and a few per visit, and
+# the scores, which only start once the player's first touch lets the page make sound.
+ON_DEMAND = ["readings/*.ogg", "sounds/mus_*.ogg"]
 FIRST = ["images/tex_starfield.png"]
 SKIP = [".generated", "CMakeFiles", "*.cmake", "Makefile"]
 
@@ -22,9 +23,9 @@ def main():
     packager, content, out = sys.argv[1:4]
     stage = os.path.join(out, ".content-stage")
     shutil.rmtree(stage, ignore_errors=True)
-    readings = os.path.join(out, "readings")
-    shutil.rmtree(readings, ignore_errors=True)
-    os.makedirs(readings)
+    for folder in ("readings", "sounds"):
+        shutil.rmtree(os.path.join(out, folder), ignore_errors=True)
+        os.makedirs(os.path.join(out, folder))
     for part in ("start", "rest"):
         os.makedirs(os.path.join(stage, part))
     for root, dirs, files in os.walk(content):

@@ -7,7 +7,8 @@ var CACHE = 'solar-cockpit-@SC_WEB_BUILD_ID@';
 var READINGS = 'solar-cockpit-readings';
 var FILES = ['./', 'index.html', 'page.js', 'manifest.webmanifest', 'solar-cockpit.js',
   'solar-cockpit.wasm', 'content-start.js', 'content-start.data', 'content-rest.js',
-  'content-rest.data', 'icons/64x64/icon.png', 'icons/192x192/icon.png', 'icons/512x512/icon.png'];
+  'content-rest.data', 'sounds/mus_start.ogg', 'sounds/mus_solar_system.ogg',
+  'icons/64x64/icon.png', 'icons/192x192/icon.png', 'icons/512x512/icon.png'];
 
 self.addEventListener('install', function (e) {
   e.waitUntil(caches.open(CACHE).then(function (c) { return c.addAll(FILES); })

@@ -124,14 +124,26 @@ void sound_output::play_effect(std::string_view name) {
 
 void sound_output::play_score(std::string_view name) {
   if (!ready()) return;
-  const pcm* s = name.empty() ? nullptr : cached("sounds/" + std::string(name) + ".ogg");
+  score_ticket_ = ++tickets_;
+  const std::string file = name.empty() ? std::string() : "sounds/" + std::string(name) + ".ogg";
+  if (!file.empty() && fetch_ && !cache_.contains(file)) {
+    // The score before fades out now; this one fades in when it has arrived.
+    fetching_score_ = file;
+    {
+      audio_lock lock(device_);
+      mixer_.play_score(nullptr);
+    }
+    fetch_(file, score_ticket_);
+    return;
+  }
+  const pcm* s = file.empty() ? nullptr : cached(file);
   audio_lock lock(device_);
   mixer_.play_score(s);
 }
 
 void sound_output::read_aloud(std::string_view text) {
   if (!ready()) return;
-  const unsigned request = ++request_;
+  reading_ticket_ = ++tickets_;
   if (!mixer_.levels().reading || quiet_ != 0) {
     replace_reading(nullptr);
     return;
@@ -139,26 +151,38 @@ void sound_output::read_aloud(std::string_view text) {
   if (fetch_) {
     // The reading before stops now, not when this one arrives.
     replace_reading(nullptr);
-    fetch_(reading_file(text), request);
+    fetch_(reading_file(text), reading_ticket_);
     return;
   }
   // Readings are many and each is heard once in a while: decoded when asked, not kept.
   replace_reading(decode(reading_file(text)));
 }
 
-void sound_output::reading_arrived(unsigned request, std::string_view bytes) {
-  if (device_ == 0 || request != request_ || !mixer_.levels().reading || quiet_ != 0) return;
+void sound_output::arrived(unsigned ticket, std::string_view bytes) {
+  if (device_ == 0 || ticket == 0) return;
+  const bool score = ticket == score_ticket_;
+  if (!score && (ticket != reading_ticket_ || !mixer_.levels().reading || quiet_ != 0)) return;
   std::string why;
   std::optional<pcm> p = decode_ogg(bytes, why);
   if (!p) {
-    os_.debug_line("sound: cannot play a fetched reading: " + why);
+    os_.debug_line("sound: cannot play the fetched " + (score ? fetching_score_ : "reading") +
+                   ": " + why);
+    if (score) cache_.emplace(fetching_score_, nullptr);  // one line, not one per screen
+    return;
+  }
+  if (score) {
+    // Kept like a packed score: a screen entered again plays it at once.
+    const pcm* s = cache_.insert_or_assign(fetching_score_, std::make_unique<pcm>(std::move(*p)))
+                       .first->second.get();
+    audio_lock lock(device_);
+    mixer_.play_score(s);
     return;
   }
   replace_reading(std::make_unique<pcm>(std::move(*p)));
 }
 
 void sound_output::stop_reading() {
-  ++request_;
+  reading_ticket_ = ++tickets_;
   if (device_ == 0) return;
   replace_reading(nullptr);
 }
@@ -187,7 +211,7 @@ void sound_output::set_quiet(unsigned reason, bool on) {
   quiet_ = on ? quiet_ | reason : quiet_ & ~reason;
   if (device_ == 0 || (was != 0) == (quiet_ != 0)) return;
   if (quiet_ != 0) {
-    ++request_;  // a reading on its way stays unheard
+    reading_ticket_ = ++tickets_;  // a reading on its way stays unheard
     {
       audio_lock lock(device_);
       mixer_.silence();

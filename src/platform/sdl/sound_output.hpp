@@ -33,13 +33,14 @@ class sound_output {
   void set_background(bool background) { set_quiet(k_background, background); }
   void set_focused(bool focused) { set_quiet(k_unfocused, !focused); }
 
-  // Where readings come from when they do not ship with the content (the browser fetches each
-  // one when its text is shown): asked for the reading's file under the content folder and a
-  // request number, it hands the bytes to reading_arrived later, or nothing at all on failure.
-  using reading_fetcher = std::function<void(const std::string& file, unsigned request)>;
-  void set_reading_fetcher(reading_fetcher f) { fetch_ = std::move(f); }
-  // Plays the bytes if the request is still the newest and no stop came since; else drops them.
-  void reading_arrived(unsigned request, std::string_view bytes);
+  // Where readings and scores come from when they do not ship with the content (the browser
+  // fetches each when it is first wanted): asked for a file under the content folder and a
+  // ticket, it hands the bytes to arrived() later, or nothing at all on failure.
+  using fetcher = std::function<void(const std::string& file, unsigned ticket)>;
+  void set_fetcher(fetcher f) { fetch_ = std::move(f); }
+  // Plays the bytes if their ticket is still the one wanted (the text still shown, the
+  // screen's score still asked for); else drops them.
+  void arrived(unsigned ticket, std::string_view bytes);
   // The loudest sample out since the last call (0 when silent or without a device).
   int take_peak();
   // F5 / F6 master volume down / up, F7 effects, F8 score, F9 read-aloud on or off. True when
@@ -64,9 +65,11 @@ class sound_output {
   std::map<std::string, std::unique_ptr<pcm>, std::less<>> cache_;
   void replace_reading(std::unique_ptr<pcm> next);
   std::unique_ptr<pcm> reading_, fading_reading_;
-  reading_fetcher fetch_;
-  // Counts read-aloud requests and stops, so a reading that arrives late knows it is stale.
-  unsigned request_ = 0;
+  fetcher fetch_;
+  // Every request, stop and fetch takes a new ticket; the reading and the score wanted now are
+  // the ones holding the newest ticket of their kind, so what arrives late knows it is stale.
+  unsigned tickets_ = 0, reading_ticket_ = 0, score_ticket_ = 0;
+  std::string fetching_score_;
   unsigned quiet_ = 0;
 };
 

@@ -9,13 +9,13 @@ namespace sc {
 namespace {
 
 web_platform* g_page_game = nullptr;
-// The bytes of the reading that arrived last, filled by the page's script.
+// The bytes of the sound file that arrived last, filled by the page's script.
 std::string g_fetched;
 
-// Fetches a reading by its name beside the page (the service worker keeps it for offline
-// use) and hands its bytes back on this same thread when they arrive. A failure is one
+// Fetches a reading or a score by its name beside the page (the service worker keeps it for
+// offline use) and hands its bytes back on this same thread when they arrive. A failure is one
 // console line; the player hears nothing and the game goes on.
-EM_JS(void, fetch_reading, (const char* file, unsigned request), {
+EM_JS(void, fetch_sound, (const char* file, unsigned ticket), {
   var name = UTF8ToString(file);
   fetch(name)
       .then(function(r) {
@@ -24,11 +24,11 @@ EM_JS(void, fetch_reading, (const char* file, unsigned request), {
       })
       .then(function(b) {
         var bytes = new Uint8Array(b);
-        var at = _sc_reading_buffer(bytes.length);
+        var at = _sc_sound_buffer(bytes.length);
         if (!at) return;
         HEAPU8.set(bytes, at);
-        _sc_reading_arrived(request);
-        Module['scReadingsArrived'] = (Module['scReadingsArrived'] || 0) + 1;
+        _sc_sound_arrived(ticket);
+        (Module['scArrived'] = Module['scArrived'] || []).push(name);
       })
       .catch(function(e) { console.log('sound: cannot fetch ' + name + ': ' + e.message); });
 });
@@ -37,8 +37,8 @@ EM_JS(void, fetch_reading, (const char* file, unsigned request), {
 
 web_platform::web_platform() {
   g_page_game = this;
-  sound().set_reading_fetcher(
-      [](const std::string& file, unsigned request) { fetch_reading(file.c_str(), request); });
+  sound().set_fetcher(
+      [](const std::string& file, unsigned ticket) { fetch_sound(file.c_str(), ticket); });
 }
 
 web_platform::~web_platform() {
@@ -60,15 +60,15 @@ bool web_platform::write_file_atomic(const std::string& path, std::string_view c
 
 extern "C" {
 
-// Room for a fetched reading's bytes; 0 when no game runs.
-EMSCRIPTEN_KEEPALIVE char* sc_reading_buffer(int size) {
+// Room for a fetched sound file's bytes; 0 when no game runs.
+EMSCRIPTEN_KEEPALIVE char* sc_sound_buffer(int size) {
   if (sc::g_page_game == nullptr || size <= 0) return nullptr;
   sc::g_fetched.resize(std::size_t(size));
   return sc::g_fetched.data();
 }
 
-EMSCRIPTEN_KEEPALIVE void sc_reading_arrived(unsigned request) {
-  if (sc::g_page_game != nullptr) sc::g_page_game->sound().reading_arrived(request, sc::g_fetched);
+EMSCRIPTEN_KEEPALIVE void sc_sound_arrived(unsigned ticket) {
+  if (sc::g_page_game != nullptr) sc::g_page_game->sound().arrived(ticket, sc::g_fetched);
   sc::g_fetched.clear();
   sc::g_fetched.shrink_to_fit();
 }
