@@ -2,7 +2,8 @@
 """Plays a visit in a window with SDL's disk audio driver, which writes the mixed output to a
 file as a sound card would play it, and checks that the file sounds where the visit's events
 are due and is silent where none is. The score is switched off in the run's sound settings, so
-whatever is heard comes from a button, a shot, the fact panel or the reading.
+whatever is heard comes from a button, a shot, the fact panel or the reading. The window is
+small, so that a software renderer keeps the frames in time with the sound.
 
 The visit (examples/fact_panel.txt): EXPLORE pressed at frame 10 and released at 12, a turn,
 an info shot at frame 30 that meets the Sun near frame 80 and shows a fact, read aloud.
@@ -65,7 +66,7 @@ def main(argv):
             f.write('{"master":0.8,"effects":true,"score":false,"reading":true}\n')
         env = dict(os.environ, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=raw)
         cmd = ([wrapper] if wrapper else []) + [
-            game, "--window", "1280x800", "--frames", str(FRAMES), "--seed", "3",
+            game, "--window", "640x400", "--frames", str(FRAMES), "--seed", "3",
             "--input", os.path.join(ROOT, "examples", "fact_panel.txt"), "--data-dir", work] + extra
         with open(os.path.join(work, "run.log"), "w") as log:
             run = subprocess.run(cmd, env=env, stdout=log, stderr=subprocess.STDOUT, timeout=120)

@@ -121,16 +121,20 @@ test('a reading is fetched when its fact is shown and heard; one that arrives af
   const held = new Promise((r) => { release = r; });
   const slow = await serve(site, scripts, new Proxy({}, {get: (_, url) => (String(url).startsWith('/readings/') ? held : 0)}));
   const late = await freshPage(slow.url + 'index.html?nosw&trace=1&input=scripts/turn_to_sun.txt');
-  await musicOff(late);
-  const fact = await showFact(late);
-  await waitFrame(late, (t) => t.frame > fact.frame + 335, 'the fact panel faded', 20000);
-  assert.ok(!(await late.evaluate(() => (Module.scArrived || []).some((a) => a.startsWith('readings/')))),
-            'the reading is still on its way');
-  release();
-  await arrived(late, 'readings/');
-  assert.strictEqual(await peakOver(late, 1000), 0, 'a reading that arrives after its panel faded is not heard');
-  await late.context.close();
-  await slow.close();
+  try {
+    await musicOff(late);
+    const fact = await showFact(late);
+    await waitFrame(late, (t) => t.frame > fact.frame + 335, 'the fact panel faded', 20000);
+    assert.ok(!(await late.evaluate(() => (Module.scArrived || []).some((a) => a.startsWith('readings/')))),
+              'the reading is still on its way');
+    release();
+    await arrived(late, 'readings/');
+    assert.strictEqual(await peakOver(late, 1000), 0, 'a reading that arrives after its panel faded is not heard');
+  } finally {
+    release();
+    await late.context.close();
+    await slow.close();
+  }
 });
 
 test('a reading that cannot be fetched is one console line, and the game goes on', async () => {
