@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # CI for the Windows build, under wine on a private Xvfb display: the tests built for Windows,
 # the exe's headless trace and screenshot against the Linux build's, a windowed run clicked
-# into the solar system, and the portable zip and the installer (silent install, the installed
-# game from its own folder, silent uninstall). Third-party libraries and the wine prefix are
+# into the solar system, a windowed visit's sound heard through SDL's disk driver, and the
+# portable zip and the installer (silent install, the installed game from its own folder,
+# silent uninstall). Third-party libraries and the wine prefix are
 # cached under /var/cache/solar-cockpit and reused.
 # Usage: scripts/ci-windows.sh   (after the Linux build in build/default, as .ci/run does)
 set -euo pipefail
@@ -144,6 +145,12 @@ wait "$game_pid" || fail "the windowed game ended with status $?"
 game_pid=""
 mkdir -p build/windows/ci
 cp "$out/window-start.png" "$out/window-solar-system.png" build/windows/ci/
+
+say "sound: a visit in a window, heard through SDL's disk audio driver"
+# The mixed output must sound at the button, the shot and the fact read aloud, and be silent
+# between them (scripts/sound-heard.py says which event was missed). Kept for listening.
+python3 scripts/sound-heard.py --wrapper "$root/scripts/wine-run.sh" --keep build/windows/ci/sound \
+  "$exe" || fail "the Windows build's sound is not heard where it is due"
 
 say "zip and installer"
 mapfile -t packages < <(scripts/package-windows.sh | tail -2)

@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """Packs the game's content for the page in two downloads: what the start screen needs, and the
 large maps of the solar system, which arrive while the start screen shows. Both are mounted at
-/content. Usage: pack_content.py FILE_PACKAGER CONTENT_DIR OUT_DIR"""
+/content. The facts read aloud and the scores stay single files beside the page
+(OUT_DIR/readings/, OUT_DIR/sounds/), each fetched when it is first wanted. Usage: pack_content.py FILE_PACKAGER CONTENT_DIR OUT_DIR"""
 import fnmatch
 import os
 import shutil
 import subprocess
 import sys
 
-# Shown or heard only after EXPLORE: the bodies' maps, the sky and the facts read aloud. The
-# start screen's backdrop is the starfield behind the cockpit image, so those two come first.
-LATER = ["images/tex_*.png", "readings/*"]
+# Shown only after EXPLORE: the bodies' maps and the sky. The start screen's backdrop is the
+# starfield behind the cockpit image, so those two come first.
+LATER = ["images/tex_*.png"]
+# Fetched on demand, never packed: the readings, heard one at a time and a few per visit, and
+# the scores, which only start once the player's first touch lets the page make sound.
+ON_DEMAND = ["readings/*.ogg", "sounds/mus_*.ogg"]
 FIRST = ["images/tex_starfield.png"]
 SKIP = [".generated", "CMakeFiles", "*.cmake", "Makefile"]
 
@@ -19,6 +23,9 @@ def main():
     packager, content, out = sys.argv[1:4]
     stage = os.path.join(out, ".content-stage")
     shutil.rmtree(stage, ignore_errors=True)
+    for folder in ("readings", "sounds"):
+        shutil.rmtree(os.path.join(out, folder), ignore_errors=True)
+        os.makedirs(os.path.join(out, folder))
     for part in ("start", "rest"):
         os.makedirs(os.path.join(stage, part))
     for root, dirs, files in os.walk(content):
@@ -28,6 +35,9 @@ def main():
                 continue
             src = os.path.join(root, name)
             rel = os.path.relpath(src, content)
+            if any(fnmatch.fnmatch(rel, p) for p in ON_DEMAND):
+                shutil.copyfile(src, os.path.join(out, rel))
+                continue
             later = any(fnmatch.fnmatch(rel, p) for p in LATER)
             part = "rest" if later and rel not in FIRST else "start"
             dst = os.path.join(stage, part, rel)

@@ -107,8 +107,22 @@ window.addEventListener('keydown', function (e) {
 ['touchend', 'mousedown', 'keydown'].forEach(function (type) {
   document.addEventListener(type, function () {
     var audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.state === 'suspended') audio.resume();
+    if (audio && audio.state === 'suspended' && !document.hidden) audio.resume();
   }, true);
+});
+// A page in the background is silent: the game stops its sound, and the sound device is held
+// too, so nothing is left playing out of its buffers. It starts again on return only if the
+// player had already let it start.
+var audioWasRunning = false;
+document.addEventListener('visibilitychange', function () {
+  var audio = Module.SDL2 && Module.SDL2.audioContext;
+  if (!audio) return;
+  if (document.hidden) {
+    audioWasRunning = audio.state === 'running';
+    audio.suspend();
+  } else if (audioWasRunning) {
+    audio.resume();
+  }
 });
 document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 document.addEventListener('gesturestart', function (e) { e.preventDefault(); });

@@ -2,7 +2,8 @@
 # copies that players' browsers hold. Run after the game links: cmake -DSITE=... -DSRC=... -P
 file(READ ${SRC} text)
 set(sum "")
-foreach(f solar-cockpit.js solar-cockpit.wasm content-start.data content-rest.data page.js index.html)
+foreach(f solar-cockpit.js solar-cockpit.wasm content-start.data content-rest.data page.js index.html
+          sounds/mus_start.ogg sounds/mus_solar_system.ogg)
   file(MD5 ${SITE}/${f} h)
   string(APPEND sum ${h})
 endforeach()

@@ -96,6 +96,7 @@ void sound_mixer::mix(std::int16_t* out, std::size_t frames) {
       if (++reading_.pos == reading_.size) reading_ = {};
     }
     out[i] = std::int16_t(std::lround(std::clamp(v * master, -32767.0f, 32767.0f)));
+    peak_ = std::max(peak_, std::abs(int(out[i])));
   }
 }
 

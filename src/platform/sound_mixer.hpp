@@ -41,6 +41,13 @@ class sound_mixer {
   void silence();
 
   void mix(std::int16_t* out, std::size_t frames);
+  // The loudest sample mixed since the last call (0 when nothing sounded): lets a test or a
+  // page's check hear whether anything came out without tapping the device.
+  int take_peak() {
+    const int p = peak_;
+    peak_ = 0;
+    return p;
+  }
 
  private:
   struct voice {
@@ -55,6 +62,7 @@ class sound_mixer {
   float score_gain_ = 0, old_score_gain_ = 0, old_reading_gain_ = 0;
   sound_levels levels_;
   float duck_ = 1;
+  int peak_ = 0;
 };
 
 }  // namespace sc

@@ -53,7 +53,7 @@ constexpr int k_rate = sound_mixer::k_rate;
 TEST(generated_sounds, effects_are_short_clean_at_the_ends_below_minus_one_dbfs_and_matched) {
   std::vector<double> loudness;
   for (std::string_view name : sounds::effects) {
-    const std::vector<float> s = load("sounds/" + std::string(name) + ".wav");
+    const std::vector<float> s = load("sounds/" + std::string(name) + ".ogg");
     ASSERT_FALSE(s.empty()) << name;
     EXPECT_LT(double(s.size()) / k_rate, 1.0) << name;
     EXPECT_LT(to_db(soundgen::peak(s)), -1.0) << name;
@@ -70,11 +70,11 @@ TEST(generated_sounds, effects_are_short_clean_at_the_ends_below_minus_one_dbfs_
 TEST(generated_sounds, effects_are_distinct) {
   std::set<std::vector<float>> seen;
   for (std::string_view name : sounds::effects)
-    EXPECT_TRUE(seen.insert(load("sounds/" + std::string(name) + ".wav")).second) << name;
+    EXPECT_TRUE(seen.insert(load("sounds/" + std::string(name) + ".ogg")).second) << name;
 }
 
 TEST(generated_sounds, scores_loop_seamlessly_for_a_minute_well_under_the_effects) {
-  const double effect = to_db(soundgen::gated_rms(load("sounds/snd_button_press.wav"), k_rate));
+  const double effect = to_db(soundgen::gated_rms(load("sounds/snd_button_press.ogg"), k_rate));
   for (std::string_view name : sounds::scores) {
     const std::vector<float> s = load("sounds/" + std::string(name) + ".ogg");
     ASSERT_GT(s.size(), std::size_t(60 * k_rate)) << name;

@@ -146,5 +146,19 @@ TEST(sound_mixer, the_oldest_effect_gives_way_and_the_sum_is_clamped) {
   EXPECT_EQ(mix(m, 1)[0], 0);
 }
 
+TEST(sound_mixer, the_peak_is_the_loudest_sample_since_it_was_last_taken) {
+  sound_mixer m;
+  m.set_levels(full());
+  const pcm down = pcm{{-500, -7000, 300}}, up = pcm{{200}};
+  m.play_effect(down);
+  mix(m, 2);
+  m.play_effect(up);  // a quieter sound after the loud one does not lower the peak
+  mix(m, 3);
+  EXPECT_EQ(m.take_peak(), 7000);
+  EXPECT_EQ(m.take_peak(), 0) << "taking the peak starts a new measure";
+  mix(m, 10);
+  EXPECT_EQ(m.take_peak(), 0) << "silence mixed is a peak of 0";
+}
+
 }  // namespace
 }  // namespace sc

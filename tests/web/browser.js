@@ -12,7 +12,8 @@ const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applica
   '.data': 'application/octet-stream', '.txt': 'text/plain'};
 
 // Serves `root` (and `extra` folders by URL prefix) on 127.0.0.1; resolves to {url, close}.
-// `delays` holds milliseconds to hold back the answer for some paths (a slow network).
+// `delays` holds milliseconds to hold back the answer for some paths (a slow network), or a
+// promise that holds it back until it settles.
 function serve(root, extra = {}, delays = {}) {
   const sockets = new Set();
   const server = http.createServer((req, res) => {
@@ -20,12 +21,14 @@ function serve(root, extra = {}, delays = {}) {
     let file = path.join(root, url === '/' ? 'index.html' : url);
     for (const [prefix, dir] of Object.entries(extra))
       if (url.startsWith(prefix)) file = path.join(dir, url.slice(prefix.length));
-    fs.readFile(file, (err, data) => setTimeout(() => {
+    const held = delays[url];
+    const wait = held instanceof Promise ? held : new Promise((r) => setTimeout(r, held || 0));
+    fs.readFile(file, (err, data) => wait.then(() => {
       if (err) { res.writeHead(404); res.end(); return; }
       res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
         'Content-Length': data.length, 'Cache-Control': 'no-cache'});
       res.end(data);
-    }, delays[url] || 0));
+    }));
   });
   server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Packs what sc_soundgen made: the score loops to Ogg Vorbis, and every text of readings.list
-# spoken by espeak-ng and packed the same way. A recording already there is kept (its name is
-# its text's hash), recordings no text needs are removed.
+# Packs what sc_soundgen made: the effects and score loops to Ogg Vorbis, and every text of
+# readings.list spoken by espeak-ng and packed the same way. A recording already there is kept
+# (its name is its text's hash), recordings no text needs are removed.
 # Usage: tools/soundgen/encode.sh CONTENT_DIR READINGS_LIST JOBS
 #        (or, for one reading: encode.sh --one CONTENT_DIR "FILE<tab>TEXT")
 set -eu
@@ -29,6 +29,14 @@ start=$(date +%s.%N)
 for wav in "$dir"/sounds/mus_*.wav; do
   oggenc -Q -q 1 -o "${wav%.wav}.ogg" "$wav"
   rm -f "$wav"
+done
+# Effects at a higher quality than the scores: they are short, loud and heard alone, and their
+# fade-ins must stay clean. A WAV left by an older build under the same name goes too.
+for wav in "$dir"/sounds/*.effect.wav; do
+  [ -e "$wav" ] || continue
+  base=${wav%.effect.wav}
+  oggenc -Q -q 6 -o "$base.ogg" "$wav"
+  rm -f "$wav" "$base.wav"
 done
 
 mkdir -p "$dir/readings"

@@ -1,5 +1,6 @@
 // Makes the game's sounds: every effect and the two score loops as WAV, and the list of texts to
-// read aloud; encode.sh then packs the scores and records the readings as Ogg Vorbis.
+// read aloud; encode.sh then packs effects and scores and records the readings as Ogg Vorbis.
+// The effects are written as NAME.effect.wav, so the packer knows them from other WAV files.
 // Usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE --list READINGS_LIST
 #include <chrono>
 #include <cstdio>
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
   const fs::path sounds = fs::path(out) / "sounds";
   fs::create_directories(sounds);
   for (std::string_view name : sounds::effects) {
-    const std::string path = (sounds / (std::string(name) + ".wav")).string();
+    const std::string path = (sounds / (std::string(name) + ".effect.wav")).string();
     if (!write_wav(path, make_effect(name))) {
       std::fprintf(stderr, "sc_soundgen: cannot write %s\n", path.c_str());
       return 1;

@@ -27,6 +27,8 @@ void sdl_platform::handle_event(const SDL_Event& ev) {
     case SDL_WINDOWEVENT:
       if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) set_paused(true);
       if (ev.window.event == SDL_WINDOWEVENT_RESTORED) set_paused(false);
+      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sound_.set_focused(false);
+      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) sound_.set_focused(true);
       break;
     case SDL_KEYDOWN:
       if (ev.key.repeat == 0) sound_.handle_key(ev.key.keysym.sym);

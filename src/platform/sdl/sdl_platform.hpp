@@ -23,8 +23,10 @@ class sdl_platform : public headless_platform {
   void stop_reading() override;
   void set_paused(bool p) override;
   void set_window(SDL_Window* w) { window_ = w; }
-  // Lifecycle events (background/foreground on phones, minimise on desktops).
+  // Lifecycle events (background/foreground on phones, minimise on desktops; losing the input
+  // focus silences the sound without pausing the game).
   void handle_event(const SDL_Event& ev);
+  sound_output& sound() { return sound_; }
   // The switches the mixer plays at now.
   const sound_levels& mixer_levels() const { return sound_.levels(); }
 

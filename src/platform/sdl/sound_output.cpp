@@ -63,7 +63,8 @@ bool sound_output::ready() {
     failed_ = true;
     return false;
   }
-  SDL_PauseAudioDevice(device_, os_.app_paused() ? 1 : 0);
+  if (os_.app_paused()) quiet_ |= k_background;
+  SDL_PauseAudioDevice(device_, quiet_ != 0 ? 1 : 0);
   return true;
 }
 
@@ -88,8 +89,13 @@ const pcm* sound_output::cached(const std::string& file) {
 }
 
 void sound_output::play_effect(std::string_view name) {
-  if (!ready() || !mixer_.levels().effects) return;
-  const pcm* s = cached("sounds/" + std::string(name) + ".wav");
+  // An effect asked for in the background would sound, late, on the way back.
+  if (!ready() || !mixer_.levels().effects || quiet_ != 0) return;
+  // The game's effects are Ogg Vorbis; the older shot sound is still a WAV.
+  std::string file = "sounds/" + std::string(name) + ".ogg";
+  if (!cache_.contains(file) && !os_.file_exists(os_.content_dir() + file))
+    file.replace(file.size() - 4, 4, ".wav");
+  const pcm* s = cached(file);
   if (s == nullptr) return;
   audio_lock lock(device_);
   mixer_.play_effect(*s);
@@ -97,21 +103,73 @@ void sound_output::play_effect(std::string_view name) {
 
 void sound_output::play_score(std::string_view name) {
   if (!ready()) return;
-  const pcm* s = name.empty() ? nullptr : cached("sounds/" + std::string(name) + ".ogg");
+  score_ticket_ = ++tickets_;
+  const std::string file = name.empty() ? std::string() : "sounds/" + std::string(name) + ".ogg";
+  if (!file.empty() && fetch_ && !cache_.contains(file)) {
+    // The score before fades out now; this one fades in when it has arrived.
+    fetching_score_ = file;
+    {
+      audio_lock lock(device_);
+      mixer_.play_score(nullptr);
+    }
+    fetch_(file, score_ticket_);
+    return;
+  }
+  const pcm* s = file.empty() ? nullptr : cached(file);
   audio_lock lock(device_);
   mixer_.play_score(s);
 }
 
 void sound_output::read_aloud(std::string_view text) {
   if (!ready()) return;
+  reading_ticket_ = ++tickets_;
+  if (!mixer_.levels().reading || quiet_ != 0) {
+    replace_reading(nullptr);
+    return;
+  }
+  if (fetch_) {
+    // The reading before stops now, not when this one arrives.
+    replace_reading(nullptr);
+    fetch_(reading_file(text), reading_ticket_);
+    return;
+  }
   // Readings are many and each is heard once in a while: decoded when asked, not kept.
-  std::unique_ptr<pcm> next = mixer_.levels().reading ? decode(reading_file(text)) : nullptr;
-  replace_reading(std::move(next));
+  replace_reading(decode(reading_file(text)));
+}
+
+void sound_output::arrived(unsigned ticket, std::string_view bytes) {
+  if (device_ == 0 || ticket == 0) return;
+  const bool score = ticket == score_ticket_;
+  if (!score && (ticket != reading_ticket_ || !mixer_.levels().reading || quiet_ != 0)) return;
+  std::string why;
+  std::optional<pcm> p = decode_ogg(bytes, why);
+  if (!p) {
+    os_.debug_line("sound: cannot play the fetched " + (score ? fetching_score_ : "reading") +
+                   ": " + why);
+    if (score) cache_.emplace(fetching_score_, nullptr);  // one line, not one per screen
+    return;
+  }
+  if (score) {
+    // Kept like a packed score: a screen entered again plays it at once.
+    const pcm* s = cache_.insert_or_assign(fetching_score_, std::make_unique<pcm>(std::move(*p)))
+                       .first->second.get();
+    audio_lock lock(device_);
+    mixer_.play_score(s);
+    return;
+  }
+  replace_reading(std::make_unique<pcm>(std::move(*p)));
 }
 
 void sound_output::stop_reading() {
+  reading_ticket_ = ++tickets_;
   if (device_ == 0) return;
   replace_reading(nullptr);
+}
+
+int sound_output::take_peak() {
+  if (device_ == 0) return 0;
+  audio_lock lock(device_);
+  return mixer_.take_peak();
 }
 
 void sound_output::replace_reading(std::unique_ptr<pcm> next) {
@@ -127,17 +185,21 @@ void sound_output::replace_reading(std::unique_ptr<pcm> next) {
   }
 }
 
-void sound_output::set_background(bool background) {
-  if (device_ == 0) return;
-  {
-    audio_lock lock(device_);
-    if (background) mixer_.silence();
-  }
-  if (background) {
+void sound_output::set_quiet(unsigned reason, bool on) {
+  const unsigned was = quiet_;
+  quiet_ = on ? quiet_ | reason : quiet_ & ~reason;
+  if (device_ == 0 || (was != 0) == (quiet_ != 0)) return;
+  if (quiet_ != 0) {
+    reading_ticket_ = ++tickets_;  // a reading on its way stays unheard
+    {
+      audio_lock lock(device_);
+      mixer_.silence();
+      mixer_.take_peak();
+    }
     reading_.reset();
     fading_reading_.reset();
   }
-  SDL_PauseAudioDevice(device_, background ? 1 : 0);
+  SDL_PauseAudioDevice(device_, quiet_ != 0 ? 1 : 0);
 }
 
 bool sound_output::handle_key(SDL_Keycode key) {

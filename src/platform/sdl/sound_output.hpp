@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,8 +28,21 @@ class sound_output {
   void play_score(std::string_view name);
   void read_aloud(std::string_view text);
   void stop_reading();
-  // In the background nothing sounds; the score picks up again on return.
-  void set_background(bool background);
+  // In the background (app paused, window minimised) or without the input focus nothing
+  // sounds and nothing new starts; the score picks up again when both are over.
+  void set_background(bool background) { set_quiet(k_background, background); }
+  void set_focused(bool focused) { set_quiet(k_unfocused, !focused); }
+
+  // Where readings and scores come from when they do not ship with the content (the browser
+  // fetches each when it is first wanted): asked for a file under the content folder and a
+  // ticket, it hands the bytes to arrived() later, or nothing at all on failure.
+  using fetcher = std::function<void(const std::string& file, unsigned ticket)>;
+  void set_fetcher(fetcher f) { fetch_ = std::move(f); }
+  // Plays the bytes if their ticket is still the one wanted (the text still shown, the
+  // screen's score still asked for); else drops them.
+  void arrived(unsigned ticket, std::string_view bytes);
+  // The loudest sample out since the last call (0 when silent or without a device).
+  int take_peak();
   // F5 / F6 master volume down / up, F7 effects, F8 score, F9 read-aloud on or off, set
   // through the platform. True when the key was one of these.
   bool handle_key(SDL_Keycode key);
@@ -41,6 +55,8 @@ class sound_output {
   bool ready();
   const pcm* cached(const std::string& file);
   std::unique_ptr<pcm> decode(const std::string& file);
+  static constexpr unsigned k_background = 1, k_unfocused = 2;
+  void set_quiet(unsigned reason, bool on);
 
   platform& os_;
   SDL_AudioDeviceID device_ = 0;
@@ -49,6 +65,12 @@ class sound_output {
   std::map<std::string, std::unique_ptr<pcm>, std::less<>> cache_;
   void replace_reading(std::unique_ptr<pcm> next);
   std::unique_ptr<pcm> reading_, fading_reading_;
+  fetcher fetch_;
+  // Every request, stop and fetch takes a new ticket; the reading and the score wanted now are
+  // the ones holding the newest ticket of their kind, so what arrives late knows it is stale.
+  unsigned tickets_ = 0, reading_ticket_ = 0, score_ticket_ = 0;
+  std::string fetching_score_;
+  unsigned quiet_ = 0;
 };
 
 }  // namespace sc

@@ -1,4 +1,5 @@
-// The browser's platform: SDL's, with the settings folder kept in the browser's IndexedDB.
+// The browser's platform: SDL's, with the settings folder kept in the browser's IndexedDB and
+// the readings fetched from beside the page when their text is shown.
 // Files live in memory while the page runs; after every save the folder is copied to
 // IndexedDB, so a reload or a closed tab finds the player's choices again.
 #pragma once
@@ -11,6 +12,12 @@ class web_platform : public sdl_platform {
  public:
   // The folder the page mounts on IndexedDB and reads back before the game starts.
   static constexpr const char* k_settings_dir = "/settings/";
+
+  // The page has one game; the page's script reaches it through this one.
+  web_platform();
+  ~web_platform() override;
+  web_platform(const web_platform&) = delete;
+  web_platform& operator=(const web_platform&) = delete;
 
   bool write_file_atomic(const std::string& path, std::string_view content,
                          std::string& why) override;

@@ -1,0 +1,170 @@
+// The browser build's sound, heard through the mixer's own meter (the loudest sample it gave
+// out since last asked): nothing before the player's first click, the score and a button's
+// sound after it, silence in the background; each fact's reading fetched when it is shown,
+// dropped when its panel has faded first, silent but for one console line when it cannot come, and
+// kept by the service worker for offline visits. Run by scripts/ci-web.sh like page.test.js.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const path = require('path');
+const {serve, launch, openGame, waitFrame, entity, toPage} = require('./browser.js');
+
+const root = path.resolve(__dirname, '../..');
+const site = process.env.SC_WEB_SITE || path.join(root, 'build/web/site');
+const scripts = {'/scripts/': path.join(__dirname, 'scripts')};
+const infoButton = toPage(1190, 695, 1280, 800);
+
+let server, browser;
+test.before(async () => {
+  server = await serve(site, scripts);
+  // The policy browsers apply to pages on their own: sound waits for the player's gesture.
+  browser = await launch(['--autoplay-policy=document-user-activation-required']);
+});
+test.after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+async function freshPage(url) {
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await openGame(context, url);
+  page.context = context;
+  return page;
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const audioState = (page) =>
+  page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+// The loudest sample mixed over the next `ms` milliseconds.
+async function peakOver(page, ms) {
+  await page.evaluate(() => Module._sc_sound_peak());
+  await sleep(ms);
+  return page.evaluate(() => Module._sc_sound_peak());
+}
+// Waits until the game has been handed the fetched file.
+function arrived(page, name) {
+  return page.waitForFunction((n) => (Module.scArrived || []).some((a) => a.startsWith(n)), {timeout: 20000}, name);
+}
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', {value: h, configurable: true});
+    Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('sound starts with the first click; the score, a button and the background are heard as due', async () => {
+  const page = await freshPage(server.url + 'index.html?nosw&trace=1');
+  const f = await waitFrame(page, (t) => t.screen === 'rm_start' && t.frame > 30, 'the start screen');
+  assert.ok(entity(f, 'button_starfield'));
+  assert.notStrictEqual(await audioState(page), 'running', 'no sound before the player touches the page');
+  assert.strictEqual(await peakOver(page, 500), 0, 'nothing mixed before the first click');
+
+  await page.mouse.click(60, 60);  // beside every button: only the gesture counts
+  await page.waitForFunction('Module.SDL2.audioContext.state === "running"', {timeout: 5000});
+  await arrived(page, 'sounds/mus_start.ogg');
+  assert.ok(await peakOver(page, 1500) > 0, 'the start screen\'s score is heard');
+
+  // Music off (F8): silence, then a press of the starfield button is heard over it.
+  await page.keyboard.press('F8');
+  await sleep(700);  // the score's last buffers play out
+  assert.strictEqual(await peakOver(page, 500), 0, 'silence with the music off');
+  const p = toPage(640, 410, 1280, 800);
+  await page.mouse.move(p.x, p.y);
+  await page.mouse.down();
+  const press = await peakOver(page, 400);
+  await page.mouse.up();
+  assert.ok(press > 1000, `the button's press is heard: peak ${press}`);
+
+  await page.keyboard.press('F8');
+  assert.ok(await peakOver(page, 1500) > 0, 'the score is back with the music on');
+  await setHidden(page, true);
+  await page.waitForFunction('Module.SDL2.audioContext.state === "suspended"', {timeout: 5000});
+  await sleep(300);
+  assert.strictEqual(await peakOver(page, 1000), 0, 'a hidden page is silent');
+  await setHidden(page, false);
+  await page.waitForFunction('Module.SDL2.audioContext.state === "running"', {timeout: 5000});
+  assert.ok(await peakOver(page, 1500) > 0, 'back in front, the score fades in again');
+  await page.context.close();
+});
+
+// Music off (F8), so that what is heard is the fact, once the game runs.
+async function musicOff(page) {
+  await waitFrame(page, (t) => t.frame >= 1, 'the first frame');
+  await page.keyboard.press('F8');
+}
+
+// Shows a fact about the Sun with a click on the info button (the script has turned the ship);
+// resolves to the fact's frame.
+async function showFact(page) {
+  await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 32, 'the turn to the Sun');
+  await page.mouse.click(infoButton.x, infoButton.y);
+  return waitFrame(page, (t) => entity(t, 'player') && entity(t, 'player').fields.text !== '', 'a fun fact');
+}
+
+test('a reading is fetched when its fact is shown and heard; one that arrives after its panel faded is not', async () => {
+  const page = await freshPage(server.url + 'index.html?nosw&trace=1&input=scripts/turn_to_sun.txt');
+  const asked = [];
+  page.on('request', (r) => { if (r.url().includes('/readings/')) asked.push(r.url()); });
+  await musicOff(page);
+  await showFact(page);
+  await arrived(page, 'readings/');
+  assert.strictEqual(asked.length, 1, 'one reading fetched, for the fact shown: ' + asked.join(' '));
+  assert.ok(fs.existsSync(path.join(site, new URL(asked[0]).pathname)), asked[0] + ' ships with the site');
+  assert.ok(await peakOver(page, 1000) > 1000, 'the reading is heard');
+  await page.context.close();
+
+  // The same with a network too slow for the reading: it is held back until the panel has
+  // faded (330 frames), and then stays unheard.
+  let release;
+  const held = new Promise((r) => { release = r; });
+  const slow = await serve(site, scripts, new Proxy({}, {get: (_, url) => (String(url).startsWith('/readings/') ? held : 0)}));
+  const late = await freshPage(slow.url + 'index.html?nosw&trace=1&input=scripts/turn_to_sun.txt');
+  try {
+    await musicOff(late);
+    const fact = await showFact(late);
+    await waitFrame(late, (t) => t.frame > fact.frame + 335, 'the fact panel faded', 20000);
+    assert.ok(!(await late.evaluate(() => (Module.scArrived || []).some((a) => a.startsWith('readings/')))),
+              'the reading is still on its way');
+    release();
+    await arrived(late, 'readings/');
+    assert.strictEqual(await peakOver(late, 1000), 0, 'a reading that arrives after its panel faded is not heard');
+  } finally {
+    release();
+    await late.context.close();
+    await slow.close();
+  }
+});
+
+test('a reading that cannot be fetched is one console line, and the game goes on', async () => {
+  const empty = fs.mkdtempSync(path.join(require('os').tmpdir(), 'sc-no-readings-'));
+  const broken = await serve(site, {...scripts, '/readings/': empty});
+  const page = await freshPage(broken.url + 'index.html?nosw&trace=1&input=scripts/turn_to_sun.txt');
+  const f = await showFact(page);
+  await waitFrame(page, (t) => t.frame > f.frame + 60, 'two seconds more of the game');
+  const lines = page.lines.filter((l) => l.includes('readings/'));
+  assert.strictEqual(lines.length, 1, lines.join('\n'));
+  assert.match(lines[0], /^sound: cannot fetch readings\/[0-9a-f]{16}\.ogg: 404/);
+  assert.deepStrictEqual(page.lines.filter((l) => l.startsWith('pageerror')), []);
+  await page.context.close();
+  await broken.close();
+  fs.rmSync(empty, {recursive: true, force: true});
+});
+
+test('the service worker keeps a fetched reading for a visit without the network', async () => {
+  // The browser's own profile and a port of its own, as the installation test does.
+  const own = await serve(site, scripts);
+  const page = await openGame(browser.defaultBrowserContext(), own.url + 'index.html?trace=1&input=scripts/turn_to_sun.txt');
+  await page.waitForFunction('navigator.serviceWorker.controller !== null', {timeout: 30000});
+  const asked = [];
+  page.on('request', (r) => { if (r.url().includes('/readings/')) asked.push(r.url()); });
+  await showFact(page);
+  await page.waitForFunction(() => caches.open('solar-cockpit-readings').then((c) => c.keys())
+    .then((k) => k.length > 0), {timeout: 10000});
+  assert.strictEqual(asked.length, 1);
+  await own.close();
+  const status = await page.evaluate((u) => fetch(u).then((r) => r.status, (e) => String(e)), asked[0]);
+  assert.strictEqual(status, 200, 'the reading comes from the cache with the server gone');
+  await page.close();
+});
