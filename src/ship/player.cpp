@@ -90,6 +90,12 @@ void player::on_destroy() {
   world().os().stop_reading();
 }
 
+// Home and Backspace end the screen without destroying the ship: a fact being read must not
+// go on over the start screen.
+void player::on_screen_end() {
+  world().os().stop_reading();
+}
+
 void player::publish_camera() {
   game_state& gs = state(*this);
   gs.camx = x;

@@ -25,6 +25,18 @@ TEST(sound_requests, the_ship_starts_the_solar_system_score_and_its_removal_stop
   EXPECT_EQ(t.os.sounds, std::vector<std::string>{"stop reading"});
 }
 
+TEST(sound_requests, leaving_the_screen_while_a_fact_is_read_stops_the_reading) {
+  combat_world t;
+  t.body(100, 100, 6.371, "Earth");
+  t.bullet_at<bullet_info>(100, 100);
+  t.frames(1);
+  ASSERT_FALSE(t.ship().text.empty());
+  t.os.sounds.clear();
+  t.w.goto_screen("rm_boot");
+  t.frames(1);
+  EXPECT_EQ(count(t.os.sounds, "stop reading"), 1);
+}
+
 TEST(sound_requests, each_shoot_button_fires_with_its_own_sound_and_a_press) {
   struct row {
     double x, y;
