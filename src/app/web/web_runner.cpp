@@ -22,6 +22,7 @@ namespace sc {
 
 namespace {
 
+// The player's fixed world resolution, kept beside the settings as on the desktop; 0 if none.
 double fixed_world_resolution(web_platform& os) {
   const auto prefs = load_window_prefs(os);
   return prefs ? prefs->world_resolution : 0;
@@ -36,8 +37,10 @@ class web_game {
         session_(os_, window_->gfx(), o.seed),
         steps_(session_, os_, *window_, os_.join(os_.settings_dir(), "gamecontrollerdb.txt"),
                script, trace_, o.frames),
-        // The player's fixed world resolution lives beside the settings, as on the desktop.
-        smooth_(window_->gl(), os_.content_dir(), session_.w.fps(), fixed_world_resolution(os_)),
+        // WebGL cannot scale a picture up into a multisampled frame: with graphics hardware
+        // the world keeps the frame's resolution.
+        smooth_(window_->gl(), os_.content_dir(), session_.w.fps(),
+                window_->multisampled() ? 1.0 : fixed_world_resolution(os_)),
         clock_(session_.w.fps(), 4),
         // Benchmarks ask for one step per animation frame, to time frames as fast as they go.
         unpaced_(EM_ASM_INT({ return Module.scUnpaced ? 1 : 0; }) != 0) {
@@ -122,7 +125,8 @@ class web_game {
   }
 
   // For the page and its tests: loads made on first use after preparing (stalls), whether all
-  // is prepared, and the world's share of the resolution. Only changes cross over to the page.
+  // is prepared and from which frame on, and the world's share of the resolution. Only changes
+  // cross over to the page.
   void show_readings() {
     const long lazy = window_->gl().lazy_loads();
     const double scale = window_->gl().world_scale();
@@ -135,9 +139,10 @@ class web_game {
         {
           Module.scLazyLoads = $0;
           Module.scWorldScale = $1;
+          if ($2 && !Module.scPrepared) Module.scPreparedFrame = $3;
           Module.scPrepared = !!$2;
         },
-        static_cast<double>(lazy), scale, prepared ? 1 : 0);
+        static_cast<double>(lazy), scale, prepared ? 1 : 0, static_cast<double>(steps_.frame()));
   }
 
   void finish() {
