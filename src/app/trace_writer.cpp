@@ -67,7 +67,13 @@ std::string trace_line(const world& w, const game_state& gs, long frame) {
 }
 
 trace_writer::~trace_writer() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (file_ != nullptr && !console_) std::fclose(file_);
+}
+
+void trace_writer::open_console() {
+  file_ = stdout;
+  path_ = "standard output";
+  console_ = true;
 }
 
 bool trace_writer::open(const std::string& path, std::string& error) {
@@ -90,7 +96,7 @@ void trace_writer::write(const world& w, const game_state& gs, long frame) {
   if (file_ == nullptr || !ok_) return;
   const std::string line = trace_line(w, gs, frame);
   if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-      std::fputc('\n', file_) == EOF)
+      std::fputc('\n', file_) == EOF || (console_ && std::fflush(file_) != 0))
     fail();
 }
 
@@ -98,7 +104,7 @@ bool trace_writer::finish(std::string& why) {
   if (file_ == nullptr) return ok_;
   // A full disk often shows only when the buffer is flushed or the file closed.
   if (std::fflush(file_) != 0) fail();
-  if (std::fclose(file_) != 0) fail();
+  if (!console_ && std::fclose(file_) != 0) fail();
   file_ = nullptr;
   if (!ok_)
     why = "writing the trace file '" + path_ +

@@ -21,6 +21,8 @@ class trace_writer {
   trace_writer(const trace_writer&) = delete;
   trace_writer& operator=(const trace_writer&) = delete;
   bool open(const std::string& path, std::string& error);
+  // Lines go to standard output, each as soon as it is written (the browser's console).
+  void open_console();
   bool is_open() const { return file_ != nullptr; }
   void write(const world& w, const game_state& gs, long frame);
   bool ok() const { return ok_; }
@@ -32,6 +34,7 @@ class trace_writer {
   void fail();
   std::FILE* file_ = nullptr;
   std::string path_;
+  bool console_ = false;
   bool ok_ = true;
   int error_ = 0;
 };

@@ -17,6 +17,10 @@
 
 #include "platform/file_io.hpp"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -239,6 +243,26 @@ bool game_window::open_egl(std::string& error) {
 }
 #endif
 
+namespace {
+
+// The browser names every GPU "WebKit WebGL"; the name of what draws is asked for separately.
+std::string gpu_name() {
+#if defined(__EMSCRIPTEN__)
+  char name[256] = {0};
+  EM_ASM(
+      {
+        var e = GLctx.getExtension('WEBGL_debug_renderer_info');
+        stringToUTF8(e ? String(GLctx.getParameter(e.UNMASKED_RENDERER_WEBGL)) : '', $0, $1);
+      },
+      name, static_cast<int>(sizeof name));
+  if (name[0] != '\0') return name;
+#endif
+  const auto* name_gl = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name_gl != nullptr ? name_gl : "";
+}
+
+}  // namespace
+
 std::unique_ptr<game_window> game_window::open(const window_options& options,
                                                const std::string& content_dir, std::string& error) {
   std::unique_ptr<game_window> w(new game_window());
@@ -263,13 +287,13 @@ std::unique_ptr<game_window> game_window::open(const window_options& options,
   };
   int samples = options.samples;
   if (samples < 0) {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string renderer_name = name != nullptr ? name : "";
+    std::string renderer_name = gpu_name();
     const bool software = renderer_name.find("llvmpipe") != std::string::npos ||
                           renderer_name.find("softpipe") != std::string::npos ||
                           renderer_name.find("SwiftShader") != std::string::npos;
     samples = software ? 0 : 4;
   }
+  w->multisampled_ = samples > 1;
   GLint max_rb = 0, max_view[2] = {0, 0};
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &max_rb);
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, max_view);

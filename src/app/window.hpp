@@ -61,6 +61,8 @@ class game_window {
   void make_current();
   SDL_Window* sdl() { return window_; }
   bool headless() const { return headless_; }
+  // The frame is drawn multisampled (graphics hardware; never on a software rasteriser).
+  bool multisampled() const { return multisampled_; }
 
  private:
   game_window() = default;
@@ -73,6 +75,7 @@ class game_window {
   [[maybe_unused]] void* egl_surface_ = nullptr;
   void* egl_context_ = nullptr;
   bool headless_ = false;
+  bool multisampled_ = false;
   int headless_w_ = 0, headless_h_ = 0;
   bool owns_video_ = false;
   std::unique_ptr<gl_renderer> gfx_;

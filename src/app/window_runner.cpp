@@ -7,18 +7,14 @@
 #include <cstring>
 
 #include "ads/simulated_video.hpp"
-#include "app/desktop_keys.hpp"
-#include "app/due_steps.hpp"
 #include "app/frame_clock.hpp"
 #include "app/frame_log.hpp"
+#include "app/frame_steps.hpp"
 #include "app/game_session.hpp"
-#include "app/gamepads.hpp"
 #include "app/input_script.hpp"
-#include "app/rehearsal.hpp"
-#include "app/resolution_governor.hpp"
 #include "app/run_options.hpp"
 #include "app/screenshots.hpp"
-#include "app/sdl_input.hpp"
+#include "app/smooth_frames.hpp"
 #include "app/stop_signals.hpp"
 #include "app/trace_writer.hpp"
 #include "app/window.hpp"
@@ -126,14 +122,10 @@ int run_windowed(const cli_options& o, const input_script* script) {
     std::fprintf(stderr, "solar-cockpit: %s\n", error.c_str());
     return 1;
   }
-  sdl_input input([&](double wx, double wy, double& sx, double& sy) {
-    const glm::dvec2 p = window->to_screen(wx, wy);
-    sx = p.x;
-    sy = p.y;
-  });
-  gamepads pads(os, os.settings_dir().empty() ? std::string()
-                                              : os.join(os.settings_dir(), "gamecontrollerdb.txt"));
-  gamepad_map pad_map;
+  frame_steps steps(s, os, *window,
+                    os.settings_dir().empty() ? std::string()
+                                              : os.join(os.settings_dir(), "gamecontrollerdb.txt"),
+                    script, trace, o.frames);
   s.start();
 
   auto toggle_fullscreen = [&] {
@@ -152,34 +144,22 @@ int run_windowed(const cli_options& o, const input_script* script) {
     return path.empty() ? "Not saved: " + why
                         : "Picture saved: " + path.substr(path.find_last_of("/\\") + 1);
   };
-  save_occasions saves;
 
-  // Everything a visit needs is prepared over the start screen's idle time; whatever is left
-  // when the player leaves it is done at once, before the solar system's first frame.
-  rehearsal prep(window->gl(), os.content_dir());
-  bool start_drawn = false;  // the start screen's own images load with its first frame
-
+  smooth_frames smooth(window->gl(), os.content_dir(), s.w.fps(), now.world_resolution);
   frame_log log(std::getenv("SC_FRAME_LOG"));
-  // Only the solar system draws a 3D world; the start screen is all images and text.
-  resolution_governor governor(1.0 / s.w.fps());
-
   frame_clock clock(s.w.fps(), 4);
-  long frame = 0;
-  std::size_t next = 0;
   bool running = true;
   while (running) {
     log.begin(seconds_now());
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT || ev.type == SDL_APP_TERMINATING) running = false;
-      os.handle_event(ev);
-      saves.check_background(s.w);
-      pads.handle(ev);
+      const desktop_key dk = steps.handle(ev);
       if (ev.type == SDL_WINDOWEVENT) {
         const auto we = ev.window.event;
         if (we == SDL_WINDOWEVENT_SIZE_CHANGED) {
           window->handle_resize();
-          governor.reset();
+          smooth.window_resized();
         }
         // Time spent hidden or minimised is not made up for afterwards.
         if (we == SDL_WINDOWEVENT_HIDDEN || we == SDL_WINDOWEVENT_MINIMIZED ||
@@ -188,15 +168,10 @@ int run_windowed(const cli_options& o, const input_script* script) {
       }
       if (ev.type == SDL_APP_DIDENTERFOREGROUND || ev.type == SDL_APP_DIDENTERBACKGROUND)
         clock.reset();
-      const desktop_key dk = desktop_key_action(ev);
       if (dk.action == desktop_key::toggle_fullscreen) toggle_fullscreen();
       if (dk.action == desktop_key::screenshot) screenshot();
       if (dk.action == desktop_key::quit) running = false;
       if (dk.action == desktop_key::home) activate_home(s.w);
-      if (dk.swallow) continue;
-      int ww = 0, wh = 0;
-      SDL_GetWindowSize(window->sdl(), &ww, &wh);
-      input.handle(ev, ww, wh);
     }
     // The certificate's save button takes the frame last shown, the certificate on it.
     if (take_picture_request(s.w)) certificate_saved(s.w, screenshot());
@@ -205,39 +180,19 @@ int run_windowed(const cli_options& o, const input_script* script) {
     window->sync_size();
     const double work_start = seconds_now();
     log.mark(frame_log::events, work_start);
-    int n = clock.advance(seconds_now());
-    if (o.frames) n = static_cast<int>(std::min<long>(n, *o.frames - frame));
-    run_due_steps(window->gl(), n, [&] {
-      if (!prep.done() && s.w.screen().name == k_rm_solar_system) prep.finish();
-      start_drawn = start_drawn || s.w.screen().name == k_rm_start;
-      s.input.begin_frame();
-      input.apply_frame(s.input);
-      pad_map.apply(pads.frame(), input.taken_devices(), s.input);
-      input.reserve_devices(pad_map.held());
-      while (script != nullptr && next < script->events.size() &&
-             script->events[next].frame <= frame)
-        apply_script_event(s, script->events[next++], &os);
-      saves.check_background(s.w);
-      s.run_frame();
-      trace.write(s.w, s.gs, frame);
-      ++frame;
-      log.mark(window->gl().rasterising() ? frame_log::shown_step : frame_log::hidden_steps,
-               seconds_now());
-    });
-    if (o.frames && frame >= *o.frames) running = false;
+    const int n = steps.run(
+        clock.advance(seconds_now()), [&] { smooth.before_step(s.w); },
+        [&] {
+          log.mark(window->gl().rasterising() ? frame_log::shown_step : frame_log::hidden_steps,
+                   seconds_now());
+        });
+    if (steps.finished()) running = false;
     if (n > 0) window->present();
     const double work_end = seconds_now();
     log.mark(frame_log::present, work_end);
-    const bool in_visit = s.w.screen().name == k_rm_solar_system;
-    if (!in_visit) governor.reset();
-    if (in_visit && n > 0) governor.frame(n, work_end - work_start);
-    window->gl().set_world_scale(!in_visit                  ? 1.0
-                                 : now.world_resolution > 0 ? now.world_resolution
-                                                            : governor.scale());
-    const bool preparing = !prep.done() && start_drawn;
-    // A few milliseconds even when no time is left over, or a slow machine would still be
-    // preparing when the player leaves the start screen.
-    if (preparing) prep.run(std::max(0.006, clock.wait_time(seconds_now()) - 0.004));
+    const bool in_visit = smooth.after_pass(s.w, n, work_end - work_start);
+    const bool preparing = smooth.may_prepare(true);
+    if (preparing) smooth.prepare(clock.wait_time(seconds_now()) - 0.004);
     log.mark(frame_log::prepare, seconds_now());
     log.note(n, n > 0, preparing, in_visit, window->gl().lazy_loads(), window->gl().world_scale());
     const double wait = clock.wait_time(seconds_now());

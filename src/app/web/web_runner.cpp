@@ -8,15 +8,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/desktop_keys.hpp"
 #include "app/frame_clock.hpp"
+#include "app/frame_steps.hpp"
 #include "app/game_session.hpp"
-#include "app/gamepad_map.hpp"
-#include "app/gamepads.hpp"
-#include "app/input_script.hpp"
-#include "app/sdl_input.hpp"
+#include "app/smooth_frames.hpp"
 #include "app/trace_writer.hpp"
 #include "app/window.hpp"
+#include "app/window_prefs.hpp"
 #include "platform/web/web_platform.hpp"
 #include "render/gl/gl_api.hpp"
 
@@ -24,48 +22,50 @@ namespace sc {
 
 namespace {
 
+// The player's fixed world resolution, kept beside the settings as on the desktop; 0 if none.
+double fixed_world_resolution(web_platform& os) {
+  const auto prefs = load_window_prefs(os);
+  return prefs ? prefs->world_resolution : 0;
+}
+
 class web_game {
  public:
   web_game(const cli_options& o, const input_script* script, std::unique_ptr<game_window> window,
            web_platform& os)
-      : opts_(o),
-        script_(script),
-        os_(os),
+      : os_(os),
         window_(std::move(window)),
         session_(os_, window_->gfx(), o.seed),
-        input_([this](double wx, double wy, double& sx, double& sy) {
-          const glm::dvec2 p = window_->to_screen(wx, wy);
-          sx = p.x;
-          sy = p.y;
-        }),
-        pads_(os_, os_.join(os_.settings_dir(), "gamecontrollerdb.txt")),
+        steps_(session_, os_, *window_, os_.join(os_.settings_dir(), "gamecontrollerdb.txt"),
+               script, trace_, o.frames),
+        // WebGL cannot scale a picture up into a multisampled frame: with graphics hardware
+        // the world keeps the frame's resolution.
+        smooth_(window_->gl(), os_.content_dir(), session_.w.fps(),
+                window_->multisampled() ? 1.0 : fixed_world_resolution(os_)),
         clock_(session_.w.fps(), 4),
         // Benchmarks ask for one step per animation frame, to time frames as fast as they go.
-        unpaced_(EM_ASM_INT({ return Module.scUnpaced ? 1 : 0; }) != 0),
-        // Runs that keep only their last frame (trace checks) rasterise only that one, as the
-        // native headless runs do; every frame still runs its draw handlers.
-        last_frame_only_(EM_ASM_INT({ return Module.scLastFrameOnly ? 1 : 0; }) != 0) {
+        unpaced_(EM_ASM_INT({ return Module.scUnpaced ? 1 : 0; }) != 0) {
+    if (!o.trace_file.empty()) trace_.open_console();
+    // Runs that keep only their last frame (trace checks) rasterise only that one, as the
+    // native headless runs do; every frame still runs its draw handlers.
+    steps_.rasterise_only_final_frame(EM_ASM_INT({ return Module.scLastFrameOnly ? 1 : 0; }) != 0);
     session_.start();
   }
 
   void tick() {
     if (finished_) return;
+    const double frame_start = emscripten_get_now() / 1000.0;
     // The planet maps come in a second download while the start screen shows; whatever was
-    // drawn white before they arrived is read again.
+    // drawn white before they arrived is read again, and preparing a visit waits for them.
     if (!maps_arrived_ && EM_ASM_INT({ return Module.scMapsArrived ? 1 : 0; }) != 0) {
       maps_arrived_ = true;
       window_->gl().retry_missing_textures();
     }
     pump_events();
-    int n = unpaced_ ? 1 : clock_.advance(emscripten_get_now() / 1000.0);
-    if (opts_.frames) n = static_cast<int>(std::min<long>(n, *opts_.frames - frame_));
-    // Steps that catch up a slow frame run every handler but draw nothing: only the shown
-    // step is rasterised, so a slow frame costs one picture however far behind the clock is.
-    for (int i = 0; i < n && !finished_; ++i) {
-      if (!last_frame_only_) window_->gl().set_rasterising(i == n - 1);
-      step();
-    }
-    if (!last_frame_only_) window_->gl().set_rasterising(true);
+    const int due = unpaced_ ? 1 : clock_.advance(frame_start);
+    if (unpaced_ && !steps_.finished())
+      EM_ASM({ (Module.scStepTimes = Module.scStepTimes || []).push(performance.now()); });
+    const int n = steps_.run(
+        due, [this] { smooth_.before_step(session_.w); }, [] {});
     if (n > 0) {
       window_->present();
       // Reading a pixel waits until the frame is drawn, so a benchmark times the drawing too
@@ -79,6 +79,16 @@ class web_game {
         EM_ASM({ Module.scFirstFrame = performance.now(); });
       }
     }
+    // The page cannot see when the browser has drawn a frame: what it can measure is its own
+    // work and the time since the previous animation frame, which grows when the drawing does.
+    const double work = emscripten_get_now() / 1000.0 - frame_start;
+    const double since_last = last_frame_ > 0 ? frame_start - last_frame_ : 0;
+    last_frame_ = frame_start;
+    smooth_.after_pass(session_.w, n, std::max(work, since_last));
+    if (smooth_.may_prepare(maps_arrived_))
+      smooth_.prepare(clock_.wait_time(emscripten_get_now() / 1000.0) - 0.004);
+    show_readings();
+    if (steps_.finished()) finish();
   }
 
   // The page went to the background or is being left: the game sees the app paused, and one
@@ -90,10 +100,12 @@ class web_game {
     os_.set_page_hidden(hidden);
     if (hidden && !finished_) {
       pump_events();
-      step();
+      steps_.run(1);
+      if (steps_.finished()) finish();
     }
     // Time spent hidden is not made up for afterwards.
     clock_.reset();
+    last_frame_ = 0;
   }
 
   void fit_to_page() {
@@ -102,41 +114,35 @@ class web_game {
     if (w >= 1 && h >= 1)
       SDL_SetWindowSize(window_->sdl(), static_cast<int>(w), static_cast<int>(h));
     window_->handle_resize();
+    smooth_.window_resized();
   }
 
  private:
   void pump_events() {
+    // The page owns fullscreen (F11 and its button); a screenshot key has no folder to use.
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-      os_.handle_event(ev);
-      pads_.handle(ev);
-      // The page owns fullscreen (F11 and its button); a screenshot key has no folder to use.
-      if (desktop_key_action(ev).swallow) continue;
-      int ww = 0, wh = 0;
-      SDL_GetWindowSize(window_->sdl(), &ww, &wh);
-      input_.handle(ev, ww, wh);
-    }
+    while (SDL_PollEvent(&ev)) steps_.handle(ev);
   }
 
-  void step() {
-    if (unpaced_)
-      EM_ASM({ (Module.scStepTimes = Module.scStepTimes || []).push(performance.now()); });
-    session_.input.begin_frame();
-    input_.apply_frame(session_.input);
-    pad_map_.apply(pads_.frame(), input_.taken_devices(), session_.input);
-    input_.reserve_devices(pad_map_.held());
-    while (script_ != nullptr && next_ < script_->events.size() &&
-           script_->events[next_].frame <= frame_)
-      apply_script_event(session_, script_->events[next_++], &os_);
-    if (last_frame_only_)
-      window_->gl().set_rasterising(opts_.frames && frame_ + 1 >= *opts_.frames);
-    session_.run_frame();
-    if (!opts_.trace_file.empty()) {
-      const std::string line = trace_line(session_.w, session_.gs, frame_);
-      std::printf("%s\n", line.c_str());
-    }
-    ++frame_;
-    if (opts_.frames && frame_ >= *opts_.frames) finish();
+  // For the page and its tests: loads made on first use after preparing (stalls), whether all
+  // is prepared and from which frame on, and the world's share of the resolution. Only changes
+  // cross over to the page.
+  void show_readings() {
+    const long lazy = window_->gl().lazy_loads();
+    const double scale = window_->gl().world_scale();
+    const bool prepared = smooth_.prepared();
+    if (lazy == shown_lazy_ && scale == shown_scale_ && prepared == shown_prepared_) return;
+    shown_lazy_ = lazy;
+    shown_scale_ = scale;
+    shown_prepared_ = prepared;
+    EM_ASM(
+        {
+          Module.scLazyLoads = $0;
+          Module.scWorldScale = $1;
+          if ($2 && !Module.scPrepared) Module.scPreparedFrame = $3;
+          Module.scPrepared = !!$2;
+        },
+        static_cast<double>(lazy), scale, prepared ? 1 : 0, static_cast<double>(steps_.frame()));
   }
 
   void finish() {
@@ -147,23 +153,22 @@ class web_game {
     EM_ASM({ Module.scFinished = true; });
   }
 
-  cli_options opts_;
-  const input_script* script_;
   web_platform& os_;
   std::unique_ptr<game_window> window_;
   game_session session_;
-  sdl_input input_;
-  gamepads pads_;
-  gamepad_map pad_map_;
+  trace_writer trace_;
+  frame_steps steps_;
+  smooth_frames smooth_;
   frame_clock clock_;
-  long frame_ = 0;
-  std::size_t next_ = 0;
+  double last_frame_ = 0;
   bool hidden_ = false;
   bool maps_arrived_ = false;
   bool unpaced_;
-  bool last_frame_only_;
   bool presented_ = false;
   bool finished_ = false;
+  long shown_lazy_ = -1;
+  double shown_scale_ = -1;
+  bool shown_prepared_ = false;
 };
 
 web_game* g_game = nullptr;
