@@ -61,7 +61,9 @@ test('sound starts with the first click; the score, a button and the background 
   assert.notStrictEqual(await audioState(page), 'running', 'no sound before the player touches the page');
   assert.strictEqual(await peakOver(page, 500), 0, 'nothing mixed before the first click');
 
-  await page.mouse.click(60, 60);  // beside every button: only the gesture counts
+  // The cockpit's lower left corner, beside every button: only the gesture counts.
+  const corner = toPage(30, 780, 1280, 800);
+  await page.mouse.click(corner.x, corner.y);
   await page.waitForFunction('Module.SDL2.audioContext.state === "running"', {timeout: 5000});
   await arrived(page, 'sounds/mus_start.ogg');
   assert.ok(await peakOver(page, 1500) > 0, 'the start screen\'s score is heard');
