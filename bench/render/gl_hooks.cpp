@@ -11,6 +11,60 @@ namespace sc::bench {
 namespace {
 
 gl_mode g_mode = gl_mode::pass;
+std::vector<draw_cost> g_census;
+GLuint g_query = 0;
+
+double now_ms() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// One draw on its own: the driver finishes what came before, then this draw alone.
+template <class F>
+void census_draw(F&& draw) {
+  if (g_query == 0) glGenQueries(1, &g_query);
+  glFinish();
+  draw_cost d;
+  GLint tex = 0, prog = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &tex);
+  glGetIntegerv(GL_CURRENT_PROGRAM, &prog);
+  d.texture = static_cast<unsigned>(tex);
+  d.program = static_cast<unsigned>(prog);
+  if (prog != 0) {
+    GLuint shaders[2] = {};
+    GLsizei n = 0;
+    glGetAttachedShaders(static_cast<GLuint>(prog), 2, &n, shaders);
+    for (GLsizei k = 0; k < n; ++k) {
+      GLint type = 0;
+      glGetShaderiv(shaders[k], GL_SHADER_TYPE, &type);
+      if (type != GL_FRAGMENT_SHADER) continue;
+      std::vector<char> src(8192);
+      glGetShaderSource(shaders[k], static_cast<GLsizei>(src.size()), nullptr, src.data());
+      const std::string text(src.data());
+      for (const char* f : {"GENERAL", "TEXTURED", "GLYPHS", "LIT", "FLAT", "FOG", "DISCARD"})
+        if (text.find(std::string("K_") + f + " 1") != std::string::npos)
+          d.features += std::string(d.features.empty() ? "" : "+") + f;
+    }
+  }
+  if (tex != 0) {
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &d.tex_w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &d.tex_h);
+  }
+  d.blend = glIsEnabled(GL_BLEND) != 0;
+  d.depth = glIsEnabled(GL_DEPTH_TEST) != 0;
+  d.stencil = glIsEnabled(GL_STENCIL_TEST) != 0;
+  const double t0 = now_ms();
+  glBeginQuery(GL_SAMPLES_PASSED, g_query);
+  draw();
+  glEndQuery(GL_SAMPLES_PASSED);
+  glFinish();
+  d.ms = now_ms() - t0;
+  GLuint samples = 0;
+  glGetQueryObjectuiv(g_query, GL_QUERY_RESULT, &samples);
+  d.samples = samples;
+  g_census.push_back(d);
+}
 long g_calls = 0;
 std::chrono::steady_clock::duration g_inside{};
 
@@ -32,6 +86,15 @@ struct hook<Slot, R (*)(A...)> {
 
   static R call(A... a) {
     ++g_calls;
+    if constexpr (static_cast<const void*>(&Slot) ==
+                      static_cast<const void*>(&epoxy_glDrawArrays) ||
+                  static_cast<const void*>(&Slot) ==
+                      static_cast<const void*>(&epoxy_glDrawElements)) {
+      if (g_mode == gl_mode::census) {
+        census_draw([&] { real(a...); });
+        return;
+      }
+    }
     if (g_mode == gl_mode::muted) {
       if constexpr (std::is_void_v<R>)
         return;
@@ -101,6 +164,10 @@ void install_gl_hooks() {
 
 void set_gl_mode(gl_mode m) {
   g_mode = m;
+}
+
+std::vector<draw_cost>& census() {
+  return g_census;
 }
 
 void reset_gl_counters() {

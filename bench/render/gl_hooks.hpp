@@ -4,10 +4,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace sc::bench {
 
-enum class gl_mode { pass, timed, muted };
+// census: every draw runs alone (the driver finishes before and after it) and is measured.
+enum class gl_mode { pass, timed, muted, census };
+
+struct draw_cost {
+  double ms = 0;
+  unsigned samples = 0;  // that passed the depth and stencil tests
+  unsigned texture = 0, program = 0;
+  int tex_w = 0, tex_h = 0;
+  bool blend = false, depth = false, stencil = false;
+  std::string features;  // of the fragment shader
+};
+std::vector<draw_cost>& census();
 
 // Call once every hooked function has been called at least once (after warm frames): libepoxy
 // resolves a function on its first call by overwriting its pointer, which would drop the hook.

@@ -52,7 +52,7 @@ uniform int u_light_count;
 uniform vec4 u_light_vec[8];
 uniform vec4 u_light_colour[8];
 uniform bool u_fog;
-uniform vec3 u_fog_colour;
+uniform vec4 u_fog_colour;  // alpha 0: fade to clear
 uniform vec2 u_fog_range;
 out vec4 o_colour;
 void main() {
@@ -93,7 +93,10 @@ void main() {
     float span = u_fog_range.y - u_fog_range.x;
     float f = span > 0.0 ? clamp((u_fog_range.y - dist) / span, 0.0, 1.0)
                          : (dist < u_fog_range.x ? 1.0 : 0.0);
-    c.rgb = mix(u_fog_colour, c.rgb, f);
+    if (u_fog_colour.a > 0.5)
+      c.rgb = mix(u_fog_colour.rgb, c.rgb, f);
+    else
+      c.a *= f;
   }
   if (u_discard_clear && c.a < 0.002) discard;
   o_colour = c;
@@ -280,6 +283,7 @@ void reference_renderer::set_up(const draw& d) {
     ortho(0, 0, k_w, k_h, 0);
   }
   if (world && !perspective && perspective_since_clear_) {
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     perspective_since_clear_ = false;
   }
@@ -331,8 +335,11 @@ void reference_renderer::set_up(const draw& d) {
   glUniform4fv(u_.light_vec, 8, glm::value_ptr(vec[0]));
   glUniform4fv(u_.light_colour, 8, glm::value_ptr(col[0]));
   glUniform1i(u_.fog, d.three_d && s.fog && perspective);
-  const glm::vec4 fc = to_vec4(s.fog_colour, 1);
-  glUniform3f(u_.fog_colour, fc.r, fc.g, fc.b);
+  // What fades to clear hides nothing behind it.
+  const bool fades = d.three_d && s.fog && s.fog_to_clear && perspective;
+  glDepthMask(fades ? GL_FALSE : GL_TRUE);
+  const glm::vec4 fc = to_vec4(s.fog_colour, fades ? 0 : 1);
+  glUniform4f(u_.fog_colour, fc.r, fc.g, fc.b, fc.a);
   glUniform2f(u_.fog_range, static_cast<float>(s.fog_start), static_cast<float>(s.fog_end));
 }
 
@@ -509,8 +516,42 @@ void reference_renderer::text(double x, double y, std::string_view s, double xsc
   stream(GL_TRIANGLES, d);
 }
 
+void reference_renderer::text_plate(double x, double y, std::string_view s, double xscale,
+                                    double yscale, double separation, double wrap_width,
+                                    double margin) {
+  if (state_.font == nullptr) return;
+  const gl::loaded_font* lf = textures_->font(*state_.font);
+  if (lf == nullptr) return;
+  layout_text(lf->face, s, separation, wrap_width, layout_);
+  if (layout_.lines.empty()) return;
+  std::size_t shown = layout_.lines.size();
+  while (shown > 1 && layout_.lines[shown - 1].begin == layout_.lines[shown - 1].end) --shown;
+  double left = 0, right = 0;
+  for (std::size_t n = 0; n < shown; ++n) {
+    const double l = halign_offset(state_.text_halign, layout_.lines[n].width);
+    left = n == 0 ? l : std::min(left, l);
+    right = n == 0 ? l + layout_.lines[n].width : std::max(right, l + layout_.lines[n].width);
+  }
+  const double top = valign_offset(state_.text_valign, layout_.height);
+  const double bottom = top + layout_.separation * static_cast<double>(shown);
+  const place at(x, y, xscale, yscale, 0);
+  const glm::dvec2 tl = at(left, top), br = at(right, bottom);
+  const glm::dvec2 p[4] = {{tl.x - margin, tl.y - margin},
+                           {br.x + margin, tl.y - margin},
+                           {br.x + margin, br.y + margin},
+                           {tl.x - margin, br.y + margin}};
+  verts_.clear();
+  quad(p, 0, 0, 1, 1, state_.colour, state_.alpha);
+  draw d;
+  d.three_d = false;
+  d.texture = textures_->white();
+  d.repeat = false;
+  stream(GL_TRIANGLES, d);
+}
+
 void reference_renderer::healthbar(double x1, double y1, double x2, double y2, double amount,
-                                   rgb back, rgb min_c, rgb max_c, bool show_back, bool) {
+                                   rgb back, rgb min_c, rgb max_c, bool show_back,
+                                   bool show_border) {
   amount = std::clamp(amount, 0.0, 100.0);
   verts_.clear();
   auto rect = [&](double l, double t, double r, double b, rgb c) {
@@ -519,6 +560,12 @@ void reference_renderer::healthbar(double x1, double y1, double x2, double y2, d
   };
   if (show_back) rect(x1, y1, x2, y2, back);
   rect(x1, y1, x1 + (x2 - x1) * amount / 100.0, y2, merge(min_c, max_c, amount / 100.0));
+  if (show_border) {
+    rect(x1, y1, x2, y1 + 1, colours::black);
+    rect(x1, y2 - 1, x2, y2, colours::black);
+    rect(x1, y1 + 1, x1 + 1, y2 - 1, colours::black);
+    rect(x2 - 1, y1 + 1, x2, y2 - 1, colours::black);
+  }
   draw d;
   d.three_d = false;
   d.texture = textures_->white();

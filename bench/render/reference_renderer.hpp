@@ -49,6 +49,8 @@ class reference_renderer : public renderer {
             double separation, double wrap_width) override;
   void healthbar(double x1, double y1, double x2, double y2, double amount, rgb back, rgb min_c,
                  rgb max_c, bool show_back, bool show_border) override;
+  void text_plate(double x, double y, std::string_view s, double xscale, double yscale,
+                  double separation, double wrap_width, double margin) override;
 
  private:
   reference_renderer() = default;

@@ -132,7 +132,7 @@ void keep_only(std::vector<captured_frame>& scene, const std::string& layers) {
 }
 
 int run(int frames, bool heavy, const std::string& content, const std::string& shots,
-        const std::string& only, int flush_every) {
+        const std::string& only, int flush_every, bool census_only) {
   std::string error;
   std::vector<captured_frame> scene = capture_frames(k_captured, heavy, content, error);
   if (!only.empty()) keep_only(scene, only);
@@ -189,6 +189,27 @@ int run(int frames, bool heavy, const std::string& content, const std::string& s
   }
 
   install_gl_hooks();
+  if (census_only) {
+    ours->make_current();
+    set_gl_mode(gl_mode::census);
+    replay(ours->gfx(), scene[0]);
+    census().clear();
+    replay(ours->gfx(), scene[0]);
+    set_gl_mode(gl_mode::pass);
+    double total = 0;
+    unsigned long samples = 0;
+    std::printf("%4s %8s %9s %5s %8s %11s %s\n", "draw", "ms", "samples", "prog", "texture", "size",
+                "blend depth stencil");
+    for (std::size_t i = 0; i < census().size(); ++i) {
+      const draw_cost& d = census()[i];
+      total += d.ms;
+      samples += d.samples;
+      std::printf("%4zu %8.3f %9u %5u %8u %5dx%-5d %d %d %d %s\n", i, d.ms, d.samples, d.program,
+                  d.texture, d.tex_w, d.tex_h, d.blend, d.depth, d.stencil, d.features.c_str());
+    }
+    std::printf("all draws: %.2f ms, %lu samples\n", total, samples);
+    return 0;
+  }
   set_gl_mode(gl_mode::timed);
   run_times t_ours, t_ref;
   for (int i = 0; i < frames; ++i) {
@@ -271,6 +292,7 @@ int run(int frames, bool heavy, const std::string& content, const std::string& s
               ours->gl().stats().hoisted);
   std::printf("%-44s %8ld\n", "  of which split around translucent draws",
               ours->gl().stats().split);
+  std::printf("%-44s %8ld\n", "ours: opaque draws cut out of the sky", ours->gl().stats().cut_out);
   std::printf("%-44s %8ld\n", "ours: draws filtered without mipmaps", ours->gl().stats().magnified);
   std::printf("%-44s %8ld\n", "ours: draws left out, hidden behind bodies",
               ours->gl().stats().hidden);
@@ -294,7 +316,7 @@ int main(int argc, char** argv) {
   int frames = 300;
   std::string content = SC_CONTENT_DIR, shots, only;
   int flush_every = -1;
-  bool heavy = true;
+  bool heavy = true, census_only = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--frames" && i + 1 < argc)
@@ -307,18 +329,22 @@ int main(int argc, char** argv) {
       heavy = false;
     else if (a == "--only" && i + 1 < argc)
       only = argv[++i];
+    else if (a == "--census")
+      census_only = true;
     else if (a == "--flush-every" && i + 1 < argc)
       flush_every = std::atoi(argv[++i]);
     else {
       std::fprintf(
           stderr,
           "usage: render_bench [--frames N] [--ordinary] [--only LAYERS] [--shots DIR]\n"
-          "                    [--flush-every DRAWS] [--content DIR]\n"
+          "                    [--flush-every DRAWS] [--content DIR] [--census]\n"
           "  --ordinary: an ordinary moment of a visit instead of the heaviest frame\n"
+          "  --census: each draw of one frame alone (time, samples passed, shader), best\n"
+          "            with LP_NUM_THREADS=0\n"
           "  LAYERS: a comma list of sky, bodies, ufos, bands, labels, rings, tail, trails,\n"
           "          cockpit, overlays, text\n");
       return 2;
     }
   }
-  return sc::bench::run(frames, heavy, content, shots, only, flush_every);
+  return sc::bench::run(frames, heavy, content, shots, only, flush_every, census_only);
 }

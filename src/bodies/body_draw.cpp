@@ -94,6 +94,17 @@ void draw_planet(planet_parent& b, renderer& r, const planet_look& look, bool sh
     r.ellipsoid(lo, hi, {look.texture, 0}, 1, 1, ellipsoid_steps(b, 24));
     r.transform_identity();
 
+    // The band goes before the rings: it writes no depth, so the rings blend over it, where
+    // drawn after them it broke into dashes wherever a faint ring's texels had written depth
+    // in the plane it crosses.
+    r.set_lighting(false);
+    r.set_colour(band_grey());
+    r.set_alpha(1);
+    draw_band(r, b.dist, ship_dist_sun(b));
+    r.set_lighting(true);
+    r.set_alpha(1);
+    r.set_colour(colours::white);
+
     if (look.ring != nullptr) {
       const double s = b.size;
       r.transform_rotate_z(360 * (1 - b.rev));
@@ -104,20 +115,14 @@ void draw_planet(planet_parent& b, renderer& r, const planet_look& look, bool sh
       // its orbit): invisible against space and a dim smudge over the planet. Ring particles
       // scatter sunlight from either side, and the texture carries their sunlit colours.
       r.set_lighting(false);
+      if (look.blue_tint) r.set_colour(colours::blue);
       r.set_alpha(look.ring_alpha);
       r.floor({-2 * s, -2 * s, 0}, {2 * s, 2 * s, 0}, {look.ring, 0}, 1, 1);
       r.transform_identity();
       r.set_lighting(true);
-      if (look.blue_tint) r.set_colour(colours::white);
+      r.set_alpha(1);
+      r.set_colour(colours::white);
     }
-
-    r.set_lighting(false);
-    r.set_colour(band_grey());
-    r.set_alpha(1);
-    draw_band(r, b.dist, ship_dist_sun(b));
-    r.set_lighting(true);
-    r.set_alpha(1);
-    r.set_colour(colours::white);
   }
   draw_label(b, r, look.label_frame);
 }

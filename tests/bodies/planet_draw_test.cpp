@@ -1,5 +1,6 @@
 // How the planets, dwarf planets and the Sun draw themselves, and the render state they leave.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "body_fixture.hpp"
 #include "game/assets.hpp"
@@ -153,6 +154,35 @@ TEST(body_draw, rings_are_unlit_floors_turning_with_the_orbit) {
     EXPECT_EQ(calls_of(t.gfx, draw_op::ellipsoid)[0]->state.colour, c.tint);
     EXPECT_EQ(t.gfx.state().colour, colours::white);
     EXPECT_TRUE(t.gfx.state().lighting);
+  }
+}
+
+// The band writes no depth: drawn after a ring that crosses its plane, it broke into dashes
+// wherever a faint ring's texels had written theirs. Drawn first, the ring blends over it, and
+// the ring keeps Neptune's tint.
+TEST(body_draw, a_ringed_planet_draws_its_band_before_its_rings) {
+  for (const ring_case& c :
+       {ring_case{make_body<saturn>, "tex_ring_saturn", 0.9, colours::white},
+        ring_case{make_body<uranus>, "tex_ring_uranus", 0.15, colours::white},
+        ring_case{make_body<neptune>, "tex_ring_neptune", 0.05, colours::blue}}) {
+    testing::test_world t;
+    planet_parent& b = c.make(t.w);
+    t.w.create<testing::test_ship>(b.dist, 0).dist_sun = b.dist;
+    SCOPED_TRACE(b.planet_name);
+    draw_alone(t, b);
+    const std::vector<draw_call>& calls = t.gfx.calls();
+    auto first = [&](draw_op op) {
+      return std::find_if(calls.begin(), calls.end(),
+                          [op](const draw_call& k) { return k.op == op; });
+    };
+    ASSERT_NE(first(draw_op::cylinder), calls.end());
+    ASSERT_NE(first(draw_op::floor), calls.end());
+    EXPECT_LT(first(draw_op::cylinder), first(draw_op::floor));
+    EXPECT_EQ(first(draw_op::floor)->state.colour, c.tint);
+    EXPECT_EQ(first(draw_op::floor)->state.alpha, c.alpha);
+    EXPECT_EQ(t.gfx.state().colour, colours::white);
+    EXPECT_EQ(t.gfx.state().alpha, 1);
+    EXPECT_FALSE(t.gfx.state().fog);
   }
 }
 

@@ -206,6 +206,36 @@ TEST_F(gl_probe, opaque_bodies_go_ahead_of_the_sky_but_not_under_something_trans
   EXPECT_EQ(gfx().stats().split, 1);
 }
 
+// A large body that a faded band around the eye keeps from going ahead of the sky is cut out
+// of the sky instead, except where a translucent wall recorded before it lies in front of it
+// having written depth: there the wall must blend over the sky, which then shows through the
+// body. Elsewhere the body overwrites what the sky would have left.
+TEST_F(gl_probe, a_large_body_that_cannot_go_ahead_is_cut_out_of_the_sky) {
+  for (const bool wall_in_front : {false, true}) {
+    auto frame = [wall_in_front](renderer& r) {
+      begin_sky_frame(r);
+      r.set_colour({51, 51, 51});
+      r.set_fog(true, colours::black, 10, 80);
+      r.set_fog_to_clear(true);
+      r.cylinder({-45, -45, -0.1}, {45, 45, 0.1}, {}, 1, 1, 128);
+      r.set_fog_enabled(false);
+      r.set_fog_to_clear(false);
+      r.set_colour(colours::white);
+      if (wall_in_front) {
+        r.set_alpha(0.5);
+        r.wall({20, 4, 4}, {20, -4, -4}, {&k_orange, 0}, 1, 1);
+        r.set_alpha(1);
+      }
+      r.ellipsoid({30, -12, -12}, {54, 12, 12}, {&k_quads, 0}, 1, 1, 24);
+      r.end_frame();
+    };
+    EXPECT_EQ(bytes_off_plain(frame, wall_in_front ? "cut_out_wall" : "cut_out"), 0)
+        << wall_in_front;
+    EXPECT_EQ(gfx().stats().cut_out, 1) << wall_in_front;
+    EXPECT_EQ(gfx().stats().hoisted, 0) << wall_in_front;
+  }
+}
+
 // What lies wholly behind an opaque body drawn before it is left out, whether it was recorded
 // before the body (played after it, the body going ahead of the sky) or after it, whole draws
 // and the pieces of a ribbon alike; whatever peeks past the body's outline stays. With a

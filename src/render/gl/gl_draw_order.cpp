@@ -3,6 +3,11 @@
 // cannot change a pixel: the depth test then spares the shading of whatever they hide. An
 // opaque draw overwrites what lies behind it whatever that was, so it may go ahead of any
 // opaque draw, and ahead of a translucent one that nowhere lies in front of it on screen.
+// A large one that cannot go ahead is cut out of the first opaque draw (the sky) instead: its
+// outline goes into the stencil, the sky is not shaded there, and the draw keeps its turn.
+// It then overwrites whatever was drawn there before it, as it did the sky, unless something
+// translucent in front of it wrote depth before its turn: the sky would show through that
+// thing, so then nothing is cut out.
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +23,9 @@ constexpr float k_edge_margin = 4.0f / 1280.0f;
 // square units of normalised device coordinates).
 constexpr float k_split_area = 0.02f;
 constexpr std::size_t k_max_zones = 256;
-
+// A draw is cut out of the sky when it reaches over 1/40 of the screen: stamping its outline
+// costs about a quarter of shading the sky there, and its triangles once more.
+constexpr float k_cutout_area = 0.1f;
 }  // namespace
 
 bool gl_renderer::opaque_3d(const gl::draw_command& c) const {
@@ -82,11 +89,38 @@ bool gl_renderer::may_pass(long x, long d) {
   return bd.opaque && (bd.everywhere || bd.z1 < bx.z0);
 }
 
+// Whether opaque draw x, played in its turn, is worth cutting out of the backdrop (recorded
+// as command `backdrop`), and where not: wherever something translucent may lie in front of
+// it having written depth before its turn, the backdrop is drawn all the same.
+bool gl_renderer::cut_out_of_backdrop(long x, long backdrop) {
+  const screen_bounds& bx = bounds_of(x);
+  const float w = std::min(bx.x1, 1.0f) - std::max(bx.x0, -1.0f);
+  const float h = std::min(bx.y1, 1.0f) - std::max(bx.y0, -1.0f);
+  if (!(w > 0 && h > 0 && w * h >= k_cutout_area)) return false;
+  const std::size_t keeps_before = keeps_.size();
+  for (long d = backdrop + 1; d < x; ++d) {
+    const screen_bounds& bd = bounds_of(d);
+    const gl::draw_command& c = commands_[static_cast<std::size_t>(d)];
+    if (bd.opaque || !c.depth_test || !c.depth_write) continue;
+    if (bx.x1 < bd.x0 || bd.x1 < bx.x0 || bx.y1 < bd.y0 || bd.y1 < bx.y0) continue;
+    if (!bx.everywhere && bd.z0 > bx.z1) continue;
+    if (bd.everywhere || keeps_.size() >= k_max_zones) {
+      keeps_.resize(keeps_before);
+      return false;
+    }
+    keeps_.push_back({std::max(bx.x0, bd.x0), std::max(bx.y0, bd.y0), std::min(bx.x1, bd.x1),
+                      std::min(bx.y1, bd.y1)});
+  }
+  return true;
+}
+
 void gl_renderer::plan_order() {
   const long n = static_cast<long>(commands_.size());
   order_.clear();
   order_zone_.clear();
+  cutouts_.clear();
   zones_.clear();
+  keeps_.clear();
   bounds_.assign(commands_.size(), screen_bounds{});
   auto play_next = [&](long i, zone_test z) {
     order_.push_back(static_cast<std::int32_t>(i));
@@ -108,11 +142,16 @@ void gl_renderer::plan_order() {
   if (fast_)
     for (long i = 0; i < end && anchor < 0; ++i)
       if (bounds_[static_cast<std::size_t>(i)].opaque) anchor = i;
+  backdrop_ = anchor;
   for (long i = 0; i < anchor; ++i) play_next(i, zone_test::none);
   if (anchor >= 0) {
     for (long x = anchor + 1; x < end; ++x) {
       screen_bounds& bx = bounds_[static_cast<std::size_t>(x)];
-      if (!bx.opaque || bounds_of(x).everywhere) continue;
+      if (!bx.opaque) continue;
+      if (bounds_of(x).everywhere) {
+        if (cut_out_of_backdrop(x, anchor)) cutouts_.push_back(static_cast<std::int32_t>(x));
+        continue;
+      }
       // Translucent draws in front of x are worked around: where they meet x it is played in
       // its own turn, elsewhere ahead. Worth it only for what covers a good part of the screen.
       const bool large = (bx.x1 - bx.x0) * (bx.y1 - bx.y0) >= k_split_area;
@@ -130,6 +169,7 @@ void gl_renderer::plan_order() {
       }
       if (!free) {
         zones_.resize(zones_before);
+        if (cut_out_of_backdrop(x, anchor)) cutouts_.push_back(static_cast<std::int32_t>(x));
         continue;
       }
       bx.hoisted = true;
@@ -148,20 +188,23 @@ void gl_renderer::plan_order() {
   }
 }
 
-// The zones where split draws keep their own turn, as quads in clip space at the end of the
-// frame's stream, for play_frame to stamp into the stencil.
+// The zones where split draws keep their own turn, then the places where the backdrop keeps
+// being drawn under its cutouts, as quads in clip space at the end of the frame's stream, for
+// play_frame to stamp into the stencil.
 void gl_renderer::stream_zones() {
   zone_first_ = static_cast<GLint>(stream_vertices_.size());
-  for (const glm::vec4& z : zones_) {
-    auto v = [](float x, float y) {
-      return gl::vertex{x, y, 0, 0, 0, 1, 0, 0, 255, 255, 255, 255};
-    };
-    stream_vertices_.push_back(v(z.x, z.y));
-    stream_vertices_.push_back(v(z.z, z.y));
-    stream_vertices_.push_back(v(z.z, z.w));
-    stream_vertices_.push_back(v(z.x, z.y));
-    stream_vertices_.push_back(v(z.z, z.w));
-    stream_vertices_.push_back(v(z.x, z.w));
+  for (const std::vector<glm::vec4>* rects : {&zones_, &keeps_}) {
+    for (const glm::vec4& z : *rects) {
+      auto v = [](float x, float y) {
+        return gl::vertex{x, y, 0, 0, 0, 1, 0, 0, 255, 255, 255, 255};
+      };
+      stream_vertices_.push_back(v(z.x, z.y));
+      stream_vertices_.push_back(v(z.z, z.y));
+      stream_vertices_.push_back(v(z.z, z.w));
+      stream_vertices_.push_back(v(z.x, z.y));
+      stream_vertices_.push_back(v(z.z, z.w));
+      stream_vertices_.push_back(v(z.x, z.w));
+    }
   }
 }
 

@@ -40,15 +40,28 @@ void gl_renderer::bind_vao(GLuint vao) {
   vao_known_ = true;
 }
 
-// Sets `bit` of the stencil wherever `c` lands, drawing no colour.
-void gl_renderer::stamp_stencil(const gl::draw_command& c, GLuint bit, GLint base) {
+// Sets (or clears) `bit` of the stencil wherever `c` lands, drawing no colour.
+void gl_renderer::stamp_stencil(const gl::draw_command& c, GLuint bit, GLint base, bool set) {
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   set_capability(GL_STENCIL_TEST, true, stencil_);
   glStencilMask(bit);
-  glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
+  glStencilFunc(GL_ALWAYS, set ? static_cast<GLint>(bit) : 0, bit);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   play(c, base);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+// `count` rectangles streamed as quads in clip space from `first`.
+gl::draw_command gl_renderer::clip_quads(GLint first, std::size_t count) {
+  gl::draw_command stamp;
+  stamp.kind = gl::draw_command::op::arrays;
+  stamp.program = static_cast<std::uint16_t>(gl::shader_key{.textured = false}.index());
+  stamp.texture = textures_->white();
+  stamp.first = first;
+  stamp.count = static_cast<GLsizei>(count * 6);
+  stamp.space = static_cast<std::uint16_t>(spaces_.size());
+  spaces_.emplace_back(1.0f);
+  return stamp;
 }
 
 void gl_renderer::play_frame() {
@@ -75,20 +88,24 @@ void gl_renderer::play_frame() {
     stamp.depth_test = false;
     stamp_stencil(stamp, 0x1, base);
   }
-  if (!zones_.empty()) {
-    // The zones into the stencil's second bit.
-    gl::draw_command stamp;
-    stamp.kind = gl::draw_command::op::arrays;
+  if (!zones_.empty()) stamp_stencil(clip_quads(zone_first_, zones_.size()), 0x2, base);
+  bool cut = false;
+  for (const std::int32_t i : cutouts_) {
+    if (fates_[static_cast<std::size_t>(i)] == fate::dropped) continue;
+    // The plainest variant places the vertices by the same sums as every other.
+    gl::draw_command stamp = commands_[static_cast<std::size_t>(i)];
     stamp.program = static_cast<std::uint16_t>(gl::shader_key{.textured = false}.index());
     stamp.texture = textures_->white();
-    stamp.first = zone_first_;
-    stamp.count = static_cast<GLsizei>(zones_.size() * 6);
-    stamp.space = static_cast<std::uint16_t>(spaces_.size());
-    spaces_.emplace_back(1.0f);
-    stamp_stencil(stamp, 0x2, base);
+    stamp.depth_test = false;
+    stamp_stencil(stamp, 0x4, base);
+    ++stats_.cut_out;
+    cut = true;
   }
+  if (cut && !keeps_.empty())
+    stamp_stencil(clip_quads(zone_first_ + static_cast<GLint>(zones_.size() * 6), keeps_.size()),
+                  0x4, base, false);
   // From here the stencil is only read: the first bit marks the overlay's opaque cells, the
-  // second the zones.
+  // second the zones, the third the outlines cut out of the backdrop.
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   GLint stencil_ref = -1;
   GLuint stencil_mask = 0;
@@ -112,7 +129,8 @@ void gl_renderer::play_frame() {
     }
     const bool masked = i < occluder;
     const zone_test zone = order_zone_[static_cast<std::size_t>(at)];
-    const GLuint mask = (masked ? 0x1u : 0u) | (zone != zone_test::none ? 0x2u : 0u);
+    const GLuint mask = (masked ? 0x1u : 0u) | (zone != zone_test::none ? 0x2u : 0u) |
+                        (cut && i == backdrop_ ? 0x4u : 0u);
     set_capability(GL_STENCIL_TEST, mask != 0, stencil_);
     const GLint ref = zone == zone_test::inside ? 0x2 : 0;
     if (mask != 0 && (ref != stencil_ref || mask != stencil_mask)) {

@@ -72,6 +72,8 @@ gl_renderer::gl_renderer(std::string content_dir, gl::debug_sink log)
   order_.reserve(1024);
   order_zone_.reserve(1024);
   zones_.reserve(256);
+  keeps_.reserve(256);
+  cutouts_.reserve(64);
   bounds_.reserve(1024);
   strip_.reserve(1024);
   layout_.lines.reserve(64);

@@ -83,6 +83,7 @@ class gl_renderer : public renderer {
     long magnified = 0;     // draws filtered without mipmaps, none being read
     long hoisted = 0;       // opaque draws played ahead of the sky
     long split = 0;         // of which some parts keep their turn, under translucent draws
+    long cut_out = 0;       // opaque draws that the sky is not shaded under
     long hidden = 0;        // draws left out, wholly behind an opaque ellipsoid drawn before
     long hidden_parts = 0;  // parts of streamed draws left out for the same reason
   };
@@ -191,6 +192,7 @@ class gl_renderer : public renderer {
   bool opaque_3d(const gl::draw_command& c) const;
   const screen_bounds& bounds_of(long i);
   bool may_pass(long x, long d);
+  bool cut_out_of_backdrop(long x, long backdrop);
   // How a played command meets the zones where split draws keep their turn.
   enum class zone_test : std::uint8_t { none, outside, inside };
   void plan_order();
@@ -202,7 +204,8 @@ class gl_renderer : public renderer {
   // Scales the world drawn so far up into the frame and goes on there.
   void leave_world_target();
   void play(const gl::draw_command& c, GLint base);
-  void stamp_stencil(const gl::draw_command& c, GLuint bit, GLint base);
+  void stamp_stencil(const gl::draw_command& c, GLuint bit, GLint base, bool set = true);
+  gl::draw_command clip_quads(GLint first, std::size_t count);
   gl::program& program_for(int index);
   int signature_of(const gl::light_set& ls);
   void bind_vao(GLuint vao);
@@ -240,9 +243,14 @@ class gl_renderer : public renderer {
   std::vector<glm::mat4> spaces_;
   std::vector<gl::light_set> light_sets_;
   std::vector<std::int32_t> order_;  // the commands as played
+  // Large opaque draws that cannot go ahead of the sky whole: their outlines are cut out of
+  // it (the first opaque draw, the backdrop) in the stencil, and they keep their turn.
+  std::vector<std::int32_t> cutouts_;
+  long backdrop_ = -1;
   std::vector<zone_test> order_zone_;
   std::vector<glm::vec4> zones_;  // x0, y0, x1, y1 in normalised device coordinates
-  GLint zone_first_ = 0;          // their quads in the frame's stream
+  std::vector<glm::vec4> keeps_;  // the same, where the backdrop is not cut out
+  GLint zone_first_ = 0;          // the quads of both in the frame's stream
   std::vector<screen_bounds> bounds_;
   long world_end_ = 0;  // the commands of the 3D world come before this one
   // Opaque ellipsoids that may hide what is drawn after them, and what they may hide: a whole
