@@ -17,9 +17,12 @@ inline constexpr rgb k_guide_rim{140, 235, 255};
 inline constexpr rgb k_guide_text{255, 255, 255};
 inline constexpr rgb k_guide_accent{255, 220, 90};
 
-// Text on the helpers' cards, hints and names is this much larger with easy reading on; the
-// settings card and every other helper text use the same factor.
+// Text on the helpers' cards, hints and names is this much larger with easy reading on, or
+// when the screen is shown less than k_small_screen_height points high (a phone), where it
+// would otherwise be under 14 points; the settings card and every other helper text use the
+// same factor.
 inline constexpr double k_easy_reading_scale = 1.3;
+inline constexpr double k_small_screen_height = 640;
 double guide_text_scale(const world& w);
 
 // A filled rectangle with a rim, in the current 2D space.

@@ -35,6 +35,7 @@ constexpr const char* k_solar_text =
     " L / J: time  0: halt  1: normal\n"
     "GAMEPAD\n"
     " left stick: fly   A: fun fact\n"
+    " D-pad, hold Y: autopilot\n"
     " shoulders: time   Start: home";
 
 constexpr const char* k_start_text =
@@ -51,6 +52,7 @@ constexpr const char* k_start_text =
     " 1: normal  Backspace: home\n"
     "GAMEPAD\n"
     " left stick: fly\n"
+    " D-pad, hold Y: autopilot\n"
     " A: fact  shoulders: time\n"
     " Start: home";
 
@@ -125,14 +127,16 @@ void help_card::gui(renderer& r) {
   const help_layout l = help_layout_for(world());
   guide_panel(r, g.x(l.left), g.y(l.top), g.x(l.right), g.y(l.bottom), 0.92);
   const double tx = g.x(l.left + k_margin), ty = g.y(l.top + k_margin);
-  guide_text(r, tx, ty, on_solar(world()) ? k_solar_text : k_start_text, k_text_scale, halign::left,
+  // Its lines fill the room between the controls already: the card's text keeps its size on
+  // every window.
+  const double s = k_text_scale;
+  guide_text(r, tx, ty, on_solar(world()) ? k_solar_text : k_start_text, s, halign::left,
              valign::top, k_guide_text);
   const box row = again_row();
   r.mutable_state().alpha = 1;
   guide_panel(r, g.x(row.left), g.y(row.top), g.x(row.right), g.y(row.bottom), 1);
   guide_text(r, g.x((row.left + row.right) / 2), g.y((row.top + row.bottom) / 2),
-             "Show the first steps again", k_text_scale, halign::center, valign::middle,
-             k_guide_accent);
+             "Show the first steps again", s, halign::center, valign::middle, k_guide_accent);
 }
 
 void help_card::describe(field_sink& out) const {
