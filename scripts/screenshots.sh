@@ -40,4 +40,14 @@ shot helpers-fact-figures 9 360 helpers_fact_card.txt
 shot helpers-fact-figures-phone 9 360 helpers_fact_card.txt 854x480
 guide='{"names":1,"hints_seen":1}' shot helpers-names 1 75 helpers_names.txt
 guide='{"names":1,"hints_seen":1}' shot helpers-names-phone 1 75 helpers_names.txt 854x480
+# The gamepad's highlight on the second row (D-pad), then Pluto held with Y.
+padshot="${1:-build/default}/tools/padshot/solar-padshot"
+pad() {  # NAME STEPS [WINDOW]
+  rm -f "$data/planet.txt"
+  printf '%s\n' '{"helpers":1,"hints_seen":1}' >"$data/guide.txt"
+  "$padshot" "$data" "$2" "$out/$1.png" ${3:+"$3"}
+}
+pad helpers-pad-highlight "rrrrrrrry.ulll"
+pad helpers-pad-pluto "rrrrrrrry.ulllll$(printf 'y%.0s' $(seq 40))"
+pad helpers-pad-pluto-phone "rrrrrrrry.ulllll$(printf 'y%.0s' $(seq 40))" 854x480
 echo "screenshots written to $out"

@@ -56,7 +56,8 @@ button_row second_row(world& w) {
   return r;
 }
 
-// The mark sits just under its button, outside the button's touch, in the overlay space.
+// The mark sits just under its button at rest, outside the button's touch, in the overlay
+// space.
 constexpr double k_mark_half_width = 26, k_mark_gap = 3, k_mark_height = 7;
 constexpr double k_button_half_height = 32;
 
@@ -109,7 +110,8 @@ void pad_pick::draw(renderer& r) {
   r.set_depth_test(false);
   r.set_lighting(false);
   r.set_fog_enabled(false);
-  const double top = t->y + k_button_half_height * t->image_yscale + k_mark_gap;
+  // Under the button at rest: a held one grows over the mark, which stays where it was.
+  const double top = t->y + k_button_half_height + k_mark_gap;
   r.set_alpha(1);
   r.set_colour(colours::white);
   r.healthbar(t->x - k_mark_half_width, top, t->x + k_mark_half_width, top + k_mark_height, 100,
