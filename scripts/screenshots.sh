@@ -40,6 +40,8 @@ shot helpers-fact-figures 9 360 helpers_fact_card.txt
 shot helpers-fact-figures-phone 9 360 helpers_fact_card.txt 854x480
 guide='{"names":1,"hints_seen":1}' shot helpers-names 1 75 helpers_names.txt
 guide='{"names":1,"hints_seen":1}' shot helpers-names-phone 1 75 helpers_names.txt 854x480
+guide='{"hints_seen":1}' shot helpers-shuttle-gauge 1 140 helpers_shuttle_gauge.txt
+guide='{"hints_seen":1}' shot helpers-stealth-gauge 1 160 helpers_stealth_gauge.txt
 # The gamepad's highlight on the second row (D-pad), then Pluto held with Y.
 padshot="${1:-build/default}/tools/padshot/solar-padshot"
 pad() {  # NAME STEPS [WINDOW]
