@@ -47,4 +47,16 @@ shot missions-question 1 320 missions_red_spot.txt
 shot missions-certificate 1 280 missions_certificate.txt
 shot settings-card 1 40 settings_card.txt
 shot settings-card-phone 1 40 settings_card.txt 854x480
+guide='{"hints_seen":1}' shot helpers-shuttle-gauge 1 140 helpers_shuttle_gauge.txt
+guide='{"hints_seen":1}' shot helpers-stealth-gauge 1 160 helpers_stealth_gauge.txt
+# The gamepad's highlight on the second row (D-pad), then Pluto held with Y.
+padshot="${1:-build/default}/tools/padshot/solar-padshot"
+pad() {  # NAME STEPS [WINDOW]
+  rm -f "$data/planet.txt"
+  printf '%s\n' '{"helpers":1,"hints_seen":1}' >"$data/guide.txt"
+  "$padshot" "$data" "$2" "$out/$1.png" ${3:+"$3"}
+}
+pad helpers-pad-highlight "rrrrrrrry.ulll"
+pad helpers-pad-pluto "rrrrrrrry.ulllll$(printf 'y%.0s' $(seq 40))"
+pad helpers-pad-pluto-phone "rrrrrrrry.ulllll$(printf 'y%.0s' $(seq 40))" 854x480
 echo "screenshots written to $out"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sc {
 
@@ -26,8 +27,11 @@ bool bit(unsigned mask, int d) {
 
 void gamepad_map::apply(const gamepad_frame& pad, unsigned taken, input_state& in) {
   if (std::hypot(pad.stick_x, pad.stick_y) > k_dead_zone || pad.time_backward || pad.time_forward ||
-      pad.info || pad.enlarge || pad.shrink || pad.home)
+      pad.info || pad.enlarge || pad.shrink || pad.home || pad.pick_left || pad.pick_right ||
+      pad.pick_up || pad.pick_down || pad.pick_hold)
     in.note_gamepad();
+  in.note_pad_steps(int{pad.pick_right} - int{pad.pick_left},
+                    int{pad.pick_down} - int{pad.pick_up});
   forget_lost(in);
   // A tap holds its device for one frame, so buttons see it pressed, then released over them.
   for (int d = 0; d < k_pointer_devices; ++d) {
@@ -38,12 +42,14 @@ void gamepad_map::apply(const gamepad_frame& pad, unsigned taken, input_state& i
   stick(pad, taken, in);
   time(pad, taken, in);
   taps(pad, taken, in);
+  pick(pad, taken, in);
 }
 
 unsigned gamepad_map::held() const {
   unsigned m = 0;
   if (stick_device_ >= 0) m |= 1u << stick_device_;
   if (time_device_ >= 0) m |= 1u << time_device_;
+  if (pick_device_ >= 0) m |= 1u << pick_device_;
   for (int d = 0; d < k_pointer_devices; ++d)
     if (tapped_[static_cast<std::size_t>(d)] != 0) m |= 1u << d;
   return m;
@@ -56,6 +62,7 @@ void gamepad_map::forget_lost(const input_state& in) {
     time_device_ = -1;
     time_dir_ = 0;
   }
+  if (pick_device_ >= 0 && !in.device(pick_device_).held) pick_device_ = -1;
   for (int d = 0; d < k_pointer_devices; ++d)
     if (!in.device(d).held) tapped_[static_cast<std::size_t>(d)] = 0;
 }
@@ -130,6 +137,21 @@ void gamepad_map::taps(const gamepad_frame& pad, unsigned taken, input_state& in
     tapped_[static_cast<std::size_t>(d)] = 1;
     wait = 0;
   }
+}
+
+// The press lands once, where the helper aimed when Y went down or, Y held on, as soon as one
+// aims; from then on it stays put as a finger would, whatever the highlight does, until Y is let
+// go. The autopilot answers only the primary pointer, so that is the one Y takes.
+void gamepad_map::pick(const gamepad_frame& pad, unsigned taken, input_state& in) {
+  const std::optional<input_state::pad_aim> aim = in.take_pad_aim();
+  if (!pad.pick_hold) {
+    if (pick_device_ >= 0) in.pointer_up(pick_device_);
+    pick_device_ = -1;
+    return;
+  }
+  if (pick_device_ >= 0 || !aim) return;
+  pick_device_ = free_device({0}, taken, in);
+  if (pick_device_ >= 0) in.pointer_down(pick_device_, aim->x, aim->y);
 }
 
 }  // namespace sc

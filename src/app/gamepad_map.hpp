@@ -1,6 +1,9 @@
 // A gamepad played through the same pointer devices the mouse and fingers use, so the game
 // needs no input of its own for it: the left stick holds the on-screen joystick, the shoulders
-// hold the time buttons, A/B/X tap the info, enlarge and shrink buttons, Start taps home.
+// hold the time buttons, A/B/X tap the info, enlarge and shrink buttons, Start taps home. The
+// D-pad and Y serve the helpers: the D-pad's steps go to whatever highlight a helper keeps, and
+// Y holds the primary pointer where that helper aims, as a finger would; with no helper aiming,
+// Y does nothing.
 #pragma once
 
 #include <array>
@@ -13,8 +16,10 @@ namespace sc {
 // axes do); taps are presses seen since the previous frame, so a quick one is never lost.
 struct gamepad_frame {
   double stick_x = 0, stick_y = 0;
-  bool time_backward = false, time_forward = false;                  // held
-  bool info = false, enlarge = false, shrink = false, home = false;  // tapped
+  bool time_backward = false, time_forward = false;                                // held
+  bool info = false, enlarge = false, shrink = false, home = false;                // tapped
+  bool pick_left = false, pick_right = false, pick_up = false, pick_down = false;  // tapped
+  bool pick_hold = false;                                                          // held
 };
 
 class gamepad_map {
@@ -36,11 +41,13 @@ class gamepad_map {
   void stick(const gamepad_frame& pad, unsigned taken, input_state& in);
   void time(const gamepad_frame& pad, unsigned taken, input_state& in);
   void taps(const gamepad_frame& pad, unsigned taken, input_state& in);
+  void pick(const gamepad_frame& pad, unsigned taken, input_state& in);
   int free_device(std::initializer_list<int> order, unsigned taken, const input_state& in) const;
 
   int stick_device_ = -1;
   int time_device_ = -1;
-  int time_dir_ = 0;                             // -1 backward, +1 forward
+  int time_dir_ = 0;  // -1 backward, +1 forward
+  int pick_device_ = -1;
   std::array<int, k_pointer_devices> tapped_{};  // frames a tap still holds a device (0: none)
   std::array<int, tap_count> pending_{};         // frames a tap has waited for a free device
 };

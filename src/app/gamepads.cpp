@@ -99,6 +99,21 @@ void gamepads::handle(const SDL_Event& ev) {
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
           taps_.time_forward = true;
           break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+          taps_.pick_left = true;
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+          taps_.pick_right = true;
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+          taps_.pick_up = true;
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+          taps_.pick_down = true;
+          break;
+        case SDL_CONTROLLER_BUTTON_Y:
+          taps_.pick_hold = true;
+          break;
         default:
           break;
       }
@@ -129,6 +144,7 @@ gamepad_frame gamepads::frame() {
     }
     f.time_backward |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_LEFTSHOULDER) != 0;
     f.time_forward |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) != 0;
+    f.pick_hold |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_Y) != 0;
   }
   return f;
 }

@@ -353,6 +353,9 @@ void game_window::handle_resize() {
   fitted_w_ = pw;
   fitted_h_ = ph;
   frame_px_ = fit_letterbox(pw, ph);
+  int ww = headless_w_, wh = headless_h_;
+  if (!headless_) SDL_GetWindowSize(window_, &ww, &wh);
+  gfx_->set_shown_height(fit_letterbox(ww, wh).h);
   // Whole pixels, so the frame is copied to the window one to one.
   frame_px_.x = std::floor(frame_px_.x);
   frame_px_.y = std::floor(frame_px_.y);

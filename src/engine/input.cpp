@@ -47,6 +47,7 @@ const char* key_name(key k) {
 
 void input_state::begin_frame() {
   gamepad_ = false;
+  pad_dx_ = pad_dy_ = 0;
   for (auto& k : keys_) k.pressed = k.released = false;
   for (std::size_t i = 0; i < devices_.size(); ++i) {
     pointer_device& d = devices_[i];

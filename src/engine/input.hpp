@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace sc {
 
@@ -63,6 +64,18 @@ class input_state {
   // so only this tells its presses from the mouse's and the fingers').
   void note_gamepad() { gamepad_ = true; }
   bool gamepad_used() const { return gamepad_; }
+  // The pad's D-pad steps of this frame (-1, 0 or 1 each way, y growing downwards): a helper
+  // moves a highlight with them; nothing else reads them.
+  void note_pad_steps(int dx, int dy) { pad_dx_ = dx, pad_dy_ = dy; }
+  int pad_step_x() const { return pad_dx_; }
+  int pad_step_y() const { return pad_dy_; }
+  // Where the pad's hold button would press: a helper aims it every frame, the pad takes the
+  // aim on its next frame, so an aim nobody renews is gone.
+  struct pad_aim {
+    double x, y;
+  };
+  void aim_pad_hold(double x, double y) { aim_ = pad_aim{x, y}; }
+  std::optional<pad_aim> take_pad_aim() { return std::exchange(aim_, std::nullopt); }
 
   bool held(key k) const { return keys_[idx(k)].held; }
   bool pressed(key k) const { return keys_[idx(k)].pressed; }
@@ -84,6 +97,8 @@ class input_state {
   std::array<bool, k_pointer_devices> captured_{};
   pointer_device idle_{};
   bool gamepad_ = false;
+  int pad_dx_ = 0, pad_dy_ = 0;
+  std::optional<pad_aim> aim_;
 };
 
 }  // namespace sc

@@ -102,6 +102,7 @@ class world {
   input_state& input() { return input_; }
   platform& os() { return os_; }
   renderer& gfx() { return gfx_; }
+  const renderer& gfx() const { return gfx_; }
   void post_async(event_record ev) { async_.push_back(std::move(ev)); }
 
   // The game's shared state, owned elsewhere and reachable from every handler.

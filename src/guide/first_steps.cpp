@@ -35,9 +35,8 @@ struct hint_text {
 constexpr hint_text k_hints[k_hint_count] = {
     {"Drag here to fly", "Arrow keys fly the ship", "Push the left stick to fly", 200, 520,
      halign::center},
-    // The pad has no way to the planet row: the hint says to reach for the screen.
-    {"Hold a planet to fly there", "Hold a planet with the mouse to fly there",
-     "Touch and hold a planet to fly there", 707, 700, halign::center},
+    {"Hold a planet to fly there, + for more", "Hold a planet with the mouse to fly there",
+     "D-pad picks a planet, hold Y to fly there", 707, 700, halign::center},
     {"Tap the i to learn a fact >", "Press Z to learn a fact >", "Press A to learn a fact >", 1140,
      695, halign::right},
 };

@@ -1,5 +1,6 @@
 #include "guide/guide_draw.hpp"
 
+#include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
 #include "render/renderer.hpp"
@@ -7,7 +8,9 @@
 namespace sc {
 
 double guide_text_scale(const world& w) {
-  return reading_scale(state(w).guide);
+  const double shown = w.gfx().shown_height();
+  const bool small = shown > 0 && shown < k_small_screen_height;
+  return small ? k_easy_reading_scale : reading_scale(state(w).guide);
 }
 
 void guide_panel(renderer& r, double left, double top, double right, double bottom, double alpha) {

@@ -17,7 +17,10 @@ inline constexpr rgb k_guide_rim{140, 235, 255};
 inline constexpr rgb k_guide_text{255, 255, 255};
 inline constexpr rgb k_guide_accent{255, 220, 90};
 
-// The factor easy reading puts on the helpers' texts: 1.3 when the player chose it, else 1.
+// The factor on the helpers' texts: easy reading's 1.3 when the player chose it, and the same
+// when the screen is shown less than k_small_screen_height points high (a phone), where the
+// text would otherwise be under 14 points; else 1.
+inline constexpr double k_small_screen_height = 640;
 double guide_text_scale(const world& w);
 
 // A filled rectangle with a rim, in the current 2D space.

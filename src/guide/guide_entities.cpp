@@ -7,6 +7,7 @@
 #include "guide/fact_about.hpp"
 #include "guide/first_steps.hpp"
 #include "guide/help_card.hpp"
+#include "guide/pad_pick.hpp"
 #include "guide/settings_card.hpp"
 #include "guide/speed_dial.hpp"
 #include "guide/time_halt.hpp"
@@ -22,6 +23,7 @@ void add_guide_entities(world& w) {
   add_settings_controls(w);
   if (w.screen().name != k_rm_solar_system) return;
   add_body_row(w);
+  w.create<pad_pick>(0, 0, placement{1, 1, -110});
   w.create<button_time_halt>(k_halt_x, k_halt_y, placement{k_halt_scale, k_halt_scale, -100});
   w.create<way_arrows>(0, 0, placement{1, 1, -100});
   w.create<time_words>(0, 0, placement{1, 1, -100});

@@ -38,6 +38,7 @@ constexpr const char* k_solar_text =
     " L / J: time  0: halt  1: normal\n"
     "GAMEPAD\n"
     " left stick: fly   A: fun fact\n"
+    " D-pad, hold Y: autopilot\n"
     " shoulders: time   Start: home";
 
 constexpr const char* k_start_text =
@@ -54,6 +55,7 @@ constexpr const char* k_start_text =
     " 1: normal  Backspace: home\n"
     "GAMEPAD\n"
     " left stick: fly\n"
+    " D-pad, hold Y: autopilot\n"
     " A: fact  shoulders: time\n"
     " Start: home";
 
@@ -67,6 +69,7 @@ constexpr const char* k_solar_text_large =
     "KEYBOARD  arrows: fly  Z: fact\n"
     " L / J: time  0: halt  1: normal\n"
     "GAMEPAD  left stick: fly  A: fact\n"
+    " D-pad, hold Y: autopilot\n"
     " shoulders: time   Start: home";
 
 constexpr const char* k_start_text_large =
@@ -83,6 +86,7 @@ constexpr const char* k_start_text_large =
     " Backspace: home\n"
     "GAMEPAD\n"
     " left stick: fly\n"
+    " D-pad, hold Y: go\n"
     " A: fun fact\n"
     " shoulders: time\n"
     " Start: home";

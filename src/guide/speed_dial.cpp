@@ -23,15 +23,20 @@ constexpr int k_face_steps = 32;
 struct dial_art {
   double x, y, r;  // centre and face radius in the cockpit image's own pixels
   rgb face, accent;
+  bool own;  // no painted dial there: the gauge brings its own rim
 };
 
 // Where the cockpit images paint their first dial (tools/artgen/cockpits.cpp): the steel
-// fighter's left console dial and the porthole's upper-left one. The other two cockpits have
-// screens, not dials.
+// fighter's left console dial and the porthole's upper-left one. The shuttle and the stealth
+// cockpit have screens, not dials: their gauge sits between the shuttle's two console screens
+// and left of the stealth's radar, on bare dashboard, clear of every button at rest.
 constexpr dial_art k_dials[] = {
-    {266, 338, 15, {18, 24, 32}, {76, 201, 240}},
-    {44, 44, 26, {240, 230, 205}, {190, 40, 30}},
+    {266, 338, 15, {18, 24, 32}, {76, 201, 240}, false},
+    {44, 44, 26, {240, 230, 205}, {190, 40, 30}, false},
+    {320, 338, 13, {22, 24, 28}, {255, 150, 50}, true},
+    {110, 376, 13, {12, 14, 26}, {70, 230, 215}, true},
 };
+constexpr rgb k_own_rim{150, 156, 166};
 constexpr rgb k_tick{230, 235, 240}, k_hub{220, 225, 230};
 
 rgb darker(rgb c, double f) {
@@ -100,6 +105,7 @@ void speed_dial::draw(renderer& r) {
   r.set_alpha(1);
   r.transform_identity();
   // The face again, over the painted needle, then its ticks and the live needle.
+  if (d.own) disc(r, cx, cy, radius + 2 * sx, k_own_rim, darker(k_own_rim, 0.5));
   disc(r, cx, cy, radius, d.face, darker(d.face, 0.6));
   for (int i = 0; i <= 8; ++i) {
     const double a = k_pi * 0.75 + i * (k_pi * 1.5 / 8);

@@ -46,6 +46,10 @@ class renderer {
   void set_halign(halign h) { state_.text_halign = h; }
   void set_valign(valign v) { state_.text_valign = v; }
   void set_gui_size(double w, double h);
+  // The height, in the window's points, the 1280x800 screen is shown at; 0 while not known.
+  // Small texts can grow on a small window from it.
+  void set_shown_height(double points) { shown_height_ = points; }
+  double shown_height() const { return shown_height_; }
 
   // Model transform: each operation acts on a vertex after the ones added before it.
   void transform_identity();
@@ -109,6 +113,7 @@ class renderer {
 
  private:
   render_pass pass_ = render_pass::world;
+  double shown_height_ = 0;
 };
 
 }  // namespace sc

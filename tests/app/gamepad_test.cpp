@@ -142,6 +142,60 @@ TEST(gamepad_map, taps_press_for_one_frame_and_wait_for_a_free_device) {
   EXPECT_FALSE(q.in.device(0).held);
 }
 
+// Y presses the primary pointer once, where a helper aimed, and holds it there until let go;
+// with no aim it presses nothing, and the D-pad only passes its steps on.
+TEST(gamepad_map, y_holds_the_primary_pointer_where_a_helper_aims) {
+  pad_rig p;
+  gamepad_frame y;
+  y.pick_hold = true;
+  p.frame(y);
+  EXPECT_EQ(p.map.held(), 0u) << "no helper aims";
+  for (int d = 0; d < k_pointer_devices; ++d) EXPECT_FALSE(p.in.device(d).held);
+
+  // Held on, it presses as soon as one aims, but not on a device the mouse holds.
+  p.in.aim_pad_hold(599, 752);
+  p.frame(y, 0b1);
+  EXPECT_FALSE(p.in.device(0).held);
+  p.in.aim_pad_hold(599, 752);
+  p.frame(y);
+  EXPECT_TRUE(p.in.device(0).pressed);
+  EXPECT_DOUBLE_EQ(p.in.device(0).x, 599);
+  EXPECT_DOUBLE_EQ(p.in.device(0).y, 752);
+  EXPECT_EQ(p.map.held(), 0b1u);
+
+  // A new aim while held moves nothing, as a finger stays on its button.
+  p.in.aim_pad_hold(455, 590);
+  p.frame(y);
+  EXPECT_TRUE(p.in.device(0).held);
+  EXPECT_FALSE(p.in.device(0).pressed);
+  EXPECT_DOUBLE_EQ(p.in.device(0).x, 599);
+  p.frame({});
+  EXPECT_TRUE(p.in.device(0).released);
+  EXPECT_EQ(p.map.held(), 0u);
+
+  // An aim nobody renews is gone by the next frame.
+  p.in.aim_pad_hold(599, 752);
+  p.frame({});
+  p.frame(y);
+  EXPECT_FALSE(p.in.device(0).held);
+
+  struct row {
+    bool left, right, up, down;
+    int dx, dy;
+  };
+  for (const row r : {row{true, false, false, false, -1, 0}, row{false, true, false, false, 1, 0},
+                      row{false, false, true, false, 0, -1}, row{false, false, false, true, 0, 1},
+                      row{false, false, false, false, 0, 0}}) {
+    gamepad_frame f;
+    f.pick_left = r.left, f.pick_right = r.right, f.pick_up = r.up, f.pick_down = r.down;
+    p.frame(f);
+    EXPECT_EQ(p.in.pad_step_x(), r.dx);
+    EXPECT_EQ(p.in.pad_step_y(), r.dy);
+    EXPECT_EQ(p.in.gamepad_used(), r.dx != 0 || r.dy != 0);
+    for (int d = 0; d < k_pointer_devices; ++d) EXPECT_FALSE(p.in.device(d).held);
+  }
+}
+
 // The real game, headless, entered into the solar system by pressing EXPLORE.
 struct game_rig {
   testing::temp_dir dir;
@@ -248,14 +302,23 @@ TEST(gamepads, hot_plugged_virtual_pad_reaches_the_frame) {
   SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, -32767);
   SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_A, 1);
   SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1);
+  SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+  SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_Y, 1);
   pump();
   SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_A, 0);  // a tap between two frames
+  SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_UP, 0);
   pump();
   gamepad_frame f = pads.frame();
   EXPECT_NEAR(f.stick_x, -1, 1e-4);
   EXPECT_TRUE(f.info);
   EXPECT_TRUE(f.time_forward);
-  EXPECT_FALSE(pads.frame().info) << "a tap is reported once";
+  EXPECT_TRUE(f.pick_up);
+  EXPECT_FALSE(f.pick_down || f.pick_left || f.pick_right);
+  EXPECT_TRUE(f.pick_hold);
+  f = pads.frame();
+  EXPECT_FALSE(f.info) << "a tap is reported once";
+  EXPECT_FALSE(f.pick_up) << "a tap is reported once";
+  EXPECT_TRUE(f.pick_hold) << "Y is held, not tapped";
 
   SDL_JoystickDetachVirtual(index);
   pump();

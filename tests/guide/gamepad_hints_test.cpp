@@ -39,7 +39,7 @@ TEST(first_steps, a_gamepad_gets_gamepad_words_until_another_input_is_used) {
   pad_frames(push, 25);  // flying: the first hint is done
   pad_frames({}, 1);
   EXPECT_EQ(g.one<first_steps>().hint, 1);
-  EXPECT_TRUE(drawn(g, "Touch and hold a planet to fly there"));
+  EXPECT_TRUE(drawn(g, "D-pad picks a planet, hold Y to fly there"));
 
   // Keys, then the mouse, then the pad again: each takes the words over.
   g.s->input.key_down(key::left);
@@ -48,12 +48,12 @@ TEST(first_steps, a_gamepad_gets_gamepad_words_until_another_input_is_used) {
   g.frames(1);
   EXPECT_TRUE(drawn(g, "Hold a planet with the mouse to fly there"));
   g.tap(640, 400);
-  EXPECT_TRUE(drawn(g, "Hold a planet to fly there"));
+  EXPECT_TRUE(drawn(g, "Hold a planet to fly there, + for more"));
   gamepad_frame shoulder;
   shoulder.time_forward = true;
   pad_frames(shoulder, 1);
   pad_frames({}, 1);
-  EXPECT_TRUE(drawn(g, "Touch and hold a planet to fly there"));
+  EXPECT_TRUE(drawn(g, "D-pad picks a planet, hold Y to fly there"));
   EXPECT_EQ(g.one<first_steps>().gamepad, 1);
 }
 

@@ -10,7 +10,10 @@
 #include "bodies/planet_parent.hpp"
 #include "engine/math.hpp"
 #include "guide/body_names.hpp"
+#include "guide/body_row.hpp"
+#include "guide/help_card.hpp"
 #include "guide/speed_dial.hpp"
+#include "guide/time_halt.hpp"
 #include "guide_session.hpp"
 #include "ship/player.hpp"
 
@@ -145,15 +148,43 @@ TEST(speed_dial, the_needle_follows_the_ships_speed) {
   EXPECT_LT(dial.needle, 0.05) << "the ship coasts to a stop and the needle drops back";
 }
 
-TEST(speed_dial, only_cockpits_with_a_dial_draw_the_needle) {
+// Every cockpit shows the speed: the painted dial of the steel and brass ones, a gauge of its
+// own on the others. Each needle turns with the speed, and its dial keeps clear of every control
+// at rest and of the joystick.
+TEST(speed_dial, every_cockpit_has_a_needle_clear_of_the_controls) {
   for (int cockpit = 0; cockpit < 8; ++cockpit) {
-    guide_session g;
+    SCOPED_TRACE(::testing::Message() << "cockpit " << cockpit);
+    guide_session g(R"({"helpers":1,"hints_seen":1})");
     g.start();
     g.frames(2);
     g.gs().cockpit = cockpit;
     g.tap(640, 250);
     g.frames(2);
-    EXPECT_EQ(std::isnan(needle_angle(g)), cockpit % 4 >= 2) << "cockpit " << cockpit;
+    const double rest = needle_angle(g);
+    ASSERT_FALSE(std::isnan(rest)) << "no needle drawn";
+    // The dial's face: the first shaded disc after the frame's cockpit, centred on the hub.
+    const draw_call* last_bar = nullptr;
+    for (const draw_call& c : g.gfx.calls())
+      if (c.op == draw_op::strip && c.vertices.size() == 4) last_bar = &c;
+    const glm::dvec3 hub = (last_bar->vertices[0].p + last_bar->vertices[1].p) / 2.0;
+    constexpr double k_reach = 32;  // the largest dial's radius with its rim, overlay units
+    auto clear_of = [&](entity& e) {
+      entity::box b{};
+      if (!e.bbox(b) || !e.visible) return;
+      const bool inside = hub.x > b.left - k_reach && hub.x < b.right + k_reach &&
+                          hub.y > b.top - k_reach && hub.y < b.bottom + k_reach;
+      EXPECT_FALSE(inside) << e.kind_name() << " under the dial at " << hub.x << ", " << hub.y;
+    };
+    g.w().each<button_parent>(clear_of);
+    g.w().each<button_more_bodies>(clear_of);
+    g.w().each<button_time_halt>(clear_of);
+    g.w().each<button_help>(clear_of);
+    EXPECT_GT(std::hypot(hub.x - 175, hub.y - 625), 75 + k_reach) << "the joystick";
+
+    g.s->input.key_down(key::up);
+    g.frames(40);
+    EXPECT_GT(std::abs(std::remainder(needle_angle(g) - rest, 2 * std::numbers::pi)), 0.5)
+        << "the needle turns with the speed";
   }
 }
 
