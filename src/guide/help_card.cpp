@@ -61,8 +61,7 @@ constexpr const char* k_start_text =
 
 // The same controls in fewer, shorter lines, for the card's larger easy-reading text.
 constexpr const char* k_solar_text_large =
-    "TOUCH / MOUSE\n"
-    " drag lower left: fly\n"
+    "TOUCH  drag lower left: fly\n"
     " hold a planet: autopilot\n"
     " +: more bodies   i: fun fact\n"
     " hold >> or <<: time\n"
