@@ -14,9 +14,12 @@
 #include "app/gamepad_map.hpp"
 #include "app/gamepads.hpp"
 #include "app/input_script.hpp"
+#include "app/screenshots.hpp"
 #include "app/sdl_input.hpp"
 #include "app/trace_writer.hpp"
 #include "app/window.hpp"
+#include "missions/certificate.hpp"
+#include "platform/web/picture_download.hpp"
 #include "platform/web/web_platform.hpp"
 #include "render/gl/gl_api.hpp"
 
@@ -57,6 +60,12 @@ class web_game {
       window_->gl().retry_missing_textures();
     }
     pump_events();
+    if (take_picture_request(session_.w))
+      certificate_saved(session_.w,
+                        offer_picture_download(screenshot_file_name(std::time(nullptr)),
+                                               [this](const std::string& p, std::string& e) {
+                                                 return window_->save_png(p, e);
+                                               }));
     int n = unpaced_ ? 1 : clock_.advance(emscripten_get_now() / 1000.0);
     if (opts_.frames) n = static_cast<int>(std::min<long>(n, *opts_.frames - frame_));
     // Steps that catch up a slow frame run every handler but draw nothing: only the shown
