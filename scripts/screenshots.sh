@@ -35,9 +35,16 @@ shot helpers-halt-time 1 50 helpers_halt_time.txt
 shot helpers-sun-arrow 1 160 helpers_sun_arrow.txt
 shot helpers-time-words 1 101 helpers_time_words.txt
 shot helpers-fact-card 1 1020 helpers_new_player.txt
-# The missions: the board, a mission under way, its question answered, a certificate.
+# The missions: the board, a mission under way, its question answered, a certificate; then
+# the same in a phone-sized window.
 shot missions-board 1 60 missions_board.txt
 shot missions-in-progress 1 120 missions_red_spot.txt
 shot missions-question 1 320 missions_red_spot.txt
 shot missions-certificate 1 280 missions_certificate.txt
+shot missions-board-phone 1 60 missions_board.txt 854x480
+shot missions-in-progress-phone 1 120 missions_red_spot.txt 854x480
+shot missions-well-done-phone 1 215 missions_red_spot.txt 854x480
+shot missions-question-phone 1 250 missions_red_spot.txt 854x480
+shot missions-answered-phone 1 320 missions_red_spot.txt 854x480
+shot missions-certificate-phone 1 280 missions_certificate.txt 854x480
 echo "screenshots written to $out"
