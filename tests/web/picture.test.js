@@ -7,7 +7,8 @@ const assert = require('node:assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {serve, launch, openGame, waitFrame, entity, toPage, pixel} = require('./browser.js');
+const {execFileSync} = require('child_process');
+const {serve, launch, openGame, waitFrame, entity, toPage} = require('./browser.js');
 
 const root = path.resolve(__dirname, '../..');
 const site = process.env.SC_WEB_SITE || path.join(root, 'build/web/site');
@@ -38,6 +39,15 @@ async function catchDownload(page, dir) {
       if (e.state === 'canceled') reject(new Error('the download was cancelled'));
     });
   });
+}
+
+// The mean or the brightest ('maxima') of each channel over a box [left, top, right, bottom]
+// of an image file's pixels, as [r, g, b] (ImageMagick reads it).
+function region(file, [l, t, r, b], stat) {
+  const geometry = `${Math.round(r - l)}x${Math.round(b - t)}+${Math.round(l)}+${Math.round(t)}`;
+  const f = ['r', 'g', 'b'].map((c) => `%[fx:int(255*${stat}.${c})]`).join(',');
+  return String(execFileSync('convert', [file, '-crop', geometry, '+repage', '-format', f, 'info:']))
+      .trim().split(',').map(Number);
 }
 
 // The PNG signature, then the IHDR chunk's width and height.
@@ -78,18 +88,19 @@ for (const view of [{name: 'a desktop window, by mouse', width: 1280, height: 80
       assert.deepStrictEqual({width: png.width, height: png.height},
                              {width: Math.round(1280 * scale), height: Math.round(800 * scale)},
                              `the picture has the size the game draws at in a ${canvas.width}x${canvas.height} canvas`);
-      // The frame the player saw: the certificate's gold stars, its dark card and the sky beside
-      // it, as the page shows them.
-      const inPicture = (x, y) => pixel(got.file, Math.round(x * png.width / 1280), Math.round(y * png.height / 800));
-      for (const [x, y] of [[687, 362], [687, 440], [200, 300]]) {
-        const q = toPage(x, y, view.width, view.height);
-        const a = inPicture(x, y);
-        const b = pixel(shown, Math.round(q.x), Math.round(q.y));
-        assert.ok(a.every((c, i) => Math.abs(c - b[i]) <= 40), `(${x}, ${y}): picture ${a} against page ${b}`);
+      // The frame the player saw: the certificate's gold stars, its dark card and the sky
+      // beside it, as the page shows them (mean colours of boxes of the game's screen).
+      const boxes = {stars: [600, 320, 775, 360], card: [600, 420, 775, 460], sky: [150, 250, 250, 350]};
+      const inPicture = (b, stat) => region(got.file, b.map((v) => v * png.width / 1280), stat);
+      for (const [name, b] of Object.entries(boxes)) {
+        const q0 = toPage(b[0], b[1], view.width, view.height), q1 = toPage(b[2], b[3], view.width, view.height);
+        const a = inPicture(b, 'mean');
+        const c = region(shown, [q0.x, q0.y, q1.x, q1.y], 'mean');
+        assert.ok(a.every((v, i) => Math.abs(v - c[i]) <= 25), `${name}: picture ${a} against page ${c}`);
       }
-      const [r, g, b] = inPicture(687, 362);
+      const [r, g, b] = inPicture(boxes.stars, 'maxima');
       assert.ok(r > 180 && g > 130 && b < 140, `the stars are gold: ${[r, g, b]}`);
-      assert.ok(inPicture(687, 440).every((c) => c < 90), 'the card is dark');
+      assert.ok(inPicture(boxes.card, 'maxima').every((c) => c < 90), 'the card is dark');
     } finally {
       await context.close();
       fs.rmSync(dir, {recursive: true, force: true});
