@@ -180,7 +180,7 @@ void mission_board::gui(renderer& r) {
       draw_stars(r, w, row.left + 8, cy, d.stars_of(m), 2);
       fit_text(r, g.x(row.left + k_name_x), g.y(cy),
                d.book.missions[static_cast<std::size_t>(m)].name, k_text,
-               g.x(row.right - row.left - k_name_x - 6), halign::left, valign::middle,
+               g.x(row.right - row.left - k_name_x - 12), halign::left, valign::middle,
                active ? k_guide_accent : k_guide_text);
     }
   }
