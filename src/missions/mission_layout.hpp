@@ -33,8 +33,9 @@ struct mission_layout {
 inline constexpr mission_layout k_start_layout{90, 60, {20, 100, 368, 560}, {0, 0, 0, 0}};
 inline constexpr mission_layout k_solar_layout{775, 48, {400, 152, 975, 532}, {400, 112, 975, 146}};
 // A goal that needs two lines: its plate leaves the band's right end, where the time scale's
-// panel starts below it, and reaches left toward the cockpit frame instead.
-inline constexpr area k_goal_two_lines{260, 112, 835, 146};
+// panel (as wide as its number, up to seven digits) lies below it, and reaches left toward
+// the cockpit frame instead.
+inline constexpr area k_goal_two_lines{255, 112, 775, 146};
 inline constexpr double k_button_w = 140, k_button_h = 44;
 
 const mission_layout& mission_layout_for(const world& w);
