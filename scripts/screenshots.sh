@@ -40,7 +40,8 @@ shot helpers-fact-figures 9 360 helpers_fact_card.txt
 shot helpers-fact-figures-phone 9 360 helpers_fact_card.txt 854x480
 guide='{"names":1,"hints_seen":1}' shot helpers-names 1 75 helpers_names.txt
 guide='{"names":1,"hints_seen":1}' shot helpers-names-phone 1 75 helpers_names.txt 854x480
-# The missions: the board, a mission under way, its question answered, a certificate.
+# The missions: the board, a mission under way, its question answered, a certificate; then
+# the same in a phone-sized window.
 shot missions-board 1 60 missions_board.txt
 shot missions-in-progress 1 120 missions_red_spot.txt
 shot missions-question 1 320 missions_red_spot.txt
@@ -59,4 +60,10 @@ pad() {  # NAME STEPS [WINDOW]
 pad helpers-pad-highlight "rrrrrrrry.ulll"
 pad helpers-pad-pluto "rrrrrrrry.ulllll$(printf 'y%.0s' $(seq 40))"
 pad helpers-pad-pluto-phone "rrrrrrrry.ulllll$(printf 'y%.0s' $(seq 40))" 854x480
+shot missions-board-phone 1 60 missions_board.txt 854x480
+shot missions-in-progress-phone 1 120 missions_red_spot.txt 854x480
+shot missions-well-done-phone 1 215 missions_red_spot.txt 854x480
+shot missions-question-phone 1 250 missions_red_spot.txt 854x480
+shot missions-answered-phone 1 320 missions_red_spot.txt 854x480
+shot missions-certificate-phone 1 280 missions_certificate.txt 854x480
 echo "screenshots written to $out"

@@ -18,8 +18,9 @@ bool path_exists(const std::string& p) {
 
 }  // namespace
 
-std::string screenshot_path(const std::string& folder, std::time_t t,
-                            const std::function<bool(const std::string&)>& exists) {
+namespace {
+
+std::string stamp_of(std::time_t t) {
   std::tm local{};
 #if defined(_WIN32)
   localtime_s(&local, &t);
@@ -28,10 +29,21 @@ std::string screenshot_path(const std::string& folder, std::time_t t,
 #endif
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string base = folder + "screenshots/solar-cockpit-" + stamp;
+  return stamp;
+}
+
+}  // namespace
+
+std::string screenshot_path(const std::string& folder, std::time_t t,
+                            const std::function<bool(const std::string&)>& exists) {
+  const std::string base = folder + "screenshots/solar-cockpit-" + stamp_of(t);
   std::string p = base + ".png";
   for (int n = 2; exists(p); ++n) p = base + "-" + std::to_string(n) + ".png";
   return p;
+}
+
+std::string screenshot_file_name(std::time_t t) {
+  return "solar-cockpit-" + stamp_of(t) + ".png";
 }
 
 std::string take_screenshot(const std::string& folder, const screenshot_writer& write,

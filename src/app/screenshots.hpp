@@ -12,6 +12,9 @@ namespace sc {
 // gets "-2", "-3"... so several shots in one second all survive.
 std::string screenshot_path(const std::string& folder, std::time_t t,
                             const std::function<bool(const std::string&)>& exists);
+// The file's own name for the local time `t`, "solar-cockpit-YYYYMMDD-HHMMSS.png": also what a
+// browser's download of the picture is called.
+std::string screenshot_file_name(std::time_t t);
 
 // Makes the folder, then has `write` save the frame at a fresh path; returns the path, or an
 // empty string and the reason in `why` when the folder or the file cannot be made. `write`

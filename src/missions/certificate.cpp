@@ -70,20 +70,23 @@ void certificate::gui(renderer& r) {
   guide_panel(r, g.x(k_card.left + in), g.y(k_card.top + in), g.x(k_card.right - in),
               g.y(k_card.bottom - in - k_row_h - k_card_margin), 0.0);
   const double cx = g.x((k_card.left + k_card.right) / 2);
-  double y = k_card.top + 52;
+  const double inside = g.x(k_card.right - k_card.left - 2 * in - 16);
+  // Spaced so that no line's box runs into the next one's.
+  double y = k_card.top + 44;
   guide_text(r, cx, g.y(y), "CERTIFICATE", 1.6, halign::center, valign::middle, k_gold);
-  guide_text(r, cx, g.y(y += 48), "This is to say that a Solar Cockpit", 0.7, halign::center,
+  guide_text(r, cx, g.y(y += 42), "This is to say that a Solar Cockpit", k_read_scale,
+             halign::center, valign::middle, k_guide_text);
+  guide_text(r, cx, g.y(y += 33), "explorer has flown to the end of", k_read_scale, halign::center,
              valign::middle, k_guide_text);
-  guide_text(r, cx, g.y(y += 26), "explorer has flown to the end of", 0.7, halign::center,
-             valign::middle, k_guide_text);
-  guide_text(r, cx, g.y(y += 40), title_, 0.85, halign::center, valign::middle, k_guide_accent);
-  guide_text(r, cx, g.y(y += 50), "* * *", 1.8, halign::center, valign::middle, k_gold);
-  guide_text(r, cx, g.y(y += 40), stars_, 0.8, halign::center, valign::middle, k_guide_text);
+  fit_text(r, cx, g.y(y += 33), title_, 1, inside, halign::center, valign::middle, k_guide_accent);
+  guide_text(r, cx, g.y(y += 40), "* * *", 1.4, halign::center, valign::middle, k_gold);
+  guide_text(r, cx, g.y(y += 39), stars_, k_read_scale, halign::center, valign::middle,
+             k_guide_text);
   if (!note_.empty())
-    guide_text(r, cx, g.y(y += 32), note_, 0.5, halign::center, valign::middle, k_guide_text, 1,
-               g.x(k_card.right - k_card.left - 40));
-  draw_row(r, w, save_row(), "Save picture", 0.7, true);
-  draw_row(r, w, close_row(), "Close", 0.7);
+    guide_text(r, cx, g.y(y + 17), note_, k_read_scale, halign::center, valign::top, k_guide_text,
+               1, inside / k_read_scale);
+  draw_row(r, w, save_row(), "Save picture", k_read_scale, true);
+  draw_row(r, w, close_row(), "Close", k_read_scale);
 }
 
 void certificate::describe(field_sink& out) const {

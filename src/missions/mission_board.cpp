@@ -17,7 +17,8 @@ namespace {
 
 constexpr double k_depth = -1e7 - 1;  // above the help card's place, below message boxes
 constexpr double k_title_h = 36, k_tab_h = 40, k_level_h = 30, k_row_h = 38, k_close_h = 38;
-constexpr double k_text = 0.7;
+constexpr double k_text = k_read_scale;
+constexpr double k_name_x = 40;  // the name's place in its row, right of the two stars
 
 const area& card_of(const world& w) {
   return mission_layout_for(w).card;
@@ -27,7 +28,7 @@ const area& card_of(const world& w) {
 void draw_stars(renderer& r, const world& w, double x, double y, int won, int of) {
   const gui_space g = gui_space_of(r, w);
   for (int i = 0; i < of; ++i)
-    guide_text(r, g.x(x + i * 14), g.y(y), "*", 0.9, halign::left, valign::middle,
+    guide_text(r, g.x(x + i * 14), g.y(y), "*", 1, halign::left, valign::middle,
                i < won ? k_guide_accent : rgb{90, 100, 130});
 }
 
@@ -46,7 +47,7 @@ void button_missions::on_pointer_pressed() {
 
 void button_missions::gui(renderer& r) {
   const area a{x - k_button_w / 2, y - k_button_h / 2, x + k_button_w / 2, y + k_button_h / 2};
-  draw_row(r, world(), a, "MISSIONS", 0.75, true);
+  draw_row(r, world(), a, "MISSIONS", k_read_scale, true);
 }
 
 void open_mission_board(world& w) {
@@ -154,7 +155,7 @@ void mission_board::gui(renderer& r) {
   const double head_y = c.top + k_card_margin + k_title_h / 2;
   guide_text(r, g.x(c.left + k_card_margin), g.y(head_y), "MISSIONS", 1, halign::left,
              valign::middle, k_guide_accent);
-  guide_text(r, g.x(c.right - k_card_margin), g.y(head_y), header_, 0.75, halign::right,
+  guide_text(r, g.x(c.right - k_card_margin), g.y(head_y), header_, k_text, halign::right,
              valign::middle, k_guide_text);
   if (d.book.levels.empty()) {
     guide_text(r, g.x(c.left + k_card_margin), g.y(head_y + k_title_h), "No missions to play.",
@@ -166,8 +167,9 @@ void mission_board::gui(renderer& r) {
   if (shown < d.book.levels.size()) {
     const mission_level& lv = d.book.levels[shown];
     const area t = tab(0);
-    guide_text(r, g.x(c.left + k_card_margin), g.y(t.bottom + k_level_h / 2 + 2), lv.title, k_text,
-               halign::left, valign::middle, k_guide_accent);
+    fit_text(r, g.x(c.left + k_card_margin), g.y(t.bottom + k_level_h / 2 + 2), lv.title, k_text,
+             g.x(c.right - c.left - 2 * k_card_margin), halign::left, valign::middle,
+             k_guide_accent);
     for (std::size_t i = 0; i < lv.missions.size(); ++i) {
       const int m = lv.missions[i];
       const area row = mission_row(static_cast<int>(i));
@@ -176,8 +178,10 @@ void mission_board::gui(renderer& r) {
                   active ? 1 : 0.7);
       const double cy = (row.top + row.bottom) / 2;
       draw_stars(r, w, row.left + 8, cy, d.stars_of(m), 2);
-      guide_text(r, g.x(row.left + 44), g.y(cy), d.book.missions[static_cast<std::size_t>(m)].name,
-                 k_text, halign::left, valign::middle, active ? k_guide_accent : k_guide_text);
+      fit_text(r, g.x(row.left + k_name_x), g.y(cy),
+               d.book.missions[static_cast<std::size_t>(m)].name, k_text,
+               g.x(row.right - row.left - k_name_x - 12), halign::left, valign::middle,
+               active ? k_guide_accent : k_guide_text);
     }
   }
   draw_row(r, w, close_row(), "Close", k_text);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double k_depth = -1e7 - 1;
 constexpr double k_row_h = 40, k_head_h = 40;
-constexpr double k_text = 0.72;
+constexpr double k_text = k_read_scale;
 constexpr const area& k_card = k_solar_layout.card;
 constexpr rgb k_right_colour{120, 255, 140}, k_wrong_colour{255, 150, 120};
 
@@ -98,25 +98,31 @@ void mission_card::gui(renderer& r) {
     draw_row(r, w, bottom_row(), "Next: a question", k_text, true);
     return;
   }
-  guide_text(r, left, head, m.question, k_text, halign::left, valign::middle, k_guide_accent, 1,
-             wrap / k_text);
-  const int right = m.right;
-  for (int i = 0; i < 3; ++i) {
-    const area row = answer_row(i);
-    const bool lit = phase == answered && (i == right || i == static_cast<int>(chosen));
-    draw_row(r, w, row, m.answers[static_cast<std::size_t>(i)], k_text, lit);
-    if (phase == answered && lit)
-      guide_text(r, g.x(row.right - 10), g.y((row.top + row.bottom) / 2), i == right ? "yes" : "no",
-                 0.6, halign::right, valign::middle, i == right ? k_right_colour : k_wrong_colour);
+  if (phase == answered) {
+    // The verdict names the right answer, so the answers make room for the reason; the
+    // question stays above them where the card has room for all three.
+    const bool good = static_cast<int>(chosen) == m.right;
+    const auto height = [&](const std::string& t) {
+      return wrapped_lines(t, k_text, wrap) * k_line_h * k_text + 10;
+    };
+    double top = g.y(k_card.top + k_card_margin);
+    const double room = g.y(bottom_row().top - 6) - top;
+    if (height(m.question) + height(verdict_) + height(m.why) <= room) {
+      guide_text(r, left, top, m.question, k_text, halign::left, valign::top, k_guide_accent, 1,
+                 wrap / k_text);
+      top += height(m.question);
+    }
+    guide_text(r, left, top, verdict_, k_text, halign::left, valign::top,
+               good ? k_right_colour : k_wrong_colour, 1, wrap / k_text);
+    guide_text(r, left, top + height(verdict_), m.why, k_text, halign::left, valign::top,
+               k_guide_text, 1, wrap / k_text);
+    draw_row(r, w, bottom_row(), ends_level() ? "Your certificate" : "OK", k_text, true);
+    return;
   }
-  if (phase != answered) return;
-  const bool good = static_cast<int>(chosen) == right;
-  const double verdict = g.y(answer_row(2).bottom + 6);
-  guide_text(r, left, verdict, verdict_, k_text, halign::left, valign::top,
-             good ? k_right_colour : k_wrong_colour);
-  guide_text(r, left, verdict + g.y(26), m.why, 0.62, halign::left, valign::top, k_guide_text, 1,
-             wrap / 0.62);
-  draw_row(r, w, bottom_row(), ends_level() ? "Your certificate" : "OK", k_text, true);
+  guide_text(r, left, g.y(k_card.top + k_card_margin), m.question, k_text, halign::left,
+             valign::top, k_guide_accent, 1, wrap / k_text);
+  for (int i = 0; i < 3; ++i)
+    draw_row(r, w, answer_row(i), m.answers[static_cast<std::size_t>(i)], k_text);
 }
 
 void mission_card::describe(field_sink& out) const {

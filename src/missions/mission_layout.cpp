@@ -1,5 +1,7 @@
 #include "missions/mission_layout.hpp"
 
+#include <algorithm>
+
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
@@ -22,12 +24,68 @@ void draw_card(renderer& r, const world& w, const area& a, double alpha) {
   guide_panel(r, g.x(a.left), g.y(a.top), g.x(a.right), g.y(a.bottom), alpha);
 }
 
+namespace {
+
+double characters(std::string_view s) {
+  double n = 0;
+  for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+int wrapped_lines(std::string_view s, double scale, double width) {
+  const double room = width / (scale * k_char_w);
+  int lines = 0;
+  std::size_t begin = 0;
+  while (true) {
+    const std::size_t end = std::min(s.find('\n', begin), s.size());
+    // Words go on a line while they fit; the first always does, as the renderer has it.
+    std::size_t start = begin;
+    while (true) {
+      ++lines;
+      double used = -1;
+      std::size_t i = start;
+      bool first = true;
+      while (true) {
+        const std::size_t j = std::min(s.find(' ', i), end);
+        const double candidate = used + 1 + characters(s.substr(i, j - i));
+        if (!first && candidate > room) break;
+        first = false;
+        used = candidate;
+        i = j + 1;
+        if (j >= end) break;
+      }
+      if (i > end) break;
+      start = i;
+    }
+    if (end >= s.size()) return lines;
+    begin = end + 1;
+  }
+}
+
+void fit_text(renderer& r, double x, double y, std::string_view s, double scale, double width,
+              halign h, valign v, rgb colour) {
+  const double natural = characters(s) * k_char_w * scale;
+  const double xscale = natural > width && natural > 0 ? scale * width / natural : scale;
+  const render_state saved = r.state();
+  r.set_lighting(false);
+  r.set_font(&assets::fnt_courier_24);
+  r.set_halign(h);
+  r.set_valign(v);
+  r.set_colour(colour);
+  r.set_alpha(1);
+  r.text(x, y, s, xscale, scale, 0, -1, -1);
+  r.mutable_state() = saved;
+}
+
 void draw_row(renderer& r, const world& w, const area& a, std::string_view text, double scale,
               bool lit) {
   const gui_space g = gui_space_of(r, w);
   guide_panel(r, g.x(a.left), g.y(a.top), g.x(a.right), g.y(a.bottom), lit ? 1 : 0.7);
-  guide_text(r, g.x((a.left + a.right) / 2), g.y((a.top + a.bottom) / 2), text, scale,
-             halign::center, valign::middle, lit ? k_guide_accent : k_guide_text);
+  fit_text(r, g.x((a.left + a.right) / 2), g.y((a.top + a.bottom) / 2), text, scale,
+           g.x(a.right - a.left - 12), halign::center, valign::middle,
+           lit ? k_guide_accent : k_guide_text);
 }
 
 void mask_over(entity& e, const area& a) {

@@ -209,6 +209,8 @@ TEST(screenshots, timestamped_names_never_overwrite) {
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   const std::string first = screenshot_path("/u/", t, exists);
   EXPECT_EQ(first, std::string("/u/screenshots/solar-cockpit-") + stamp + ".png");
+  // The browser's download carries the same name as the desktop's file.
+  EXPECT_EQ("/u/screenshots/" + screenshot_file_name(t), first);
   taken.insert(first);
   const std::string second = screenshot_path("/u/", t, exists);
   EXPECT_EQ(second, std::string("/u/screenshots/solar-cockpit-") + stamp + "-2.png");

@@ -86,11 +86,13 @@ TEST(mission_board, while_open_no_control_beneath_sees_the_pointer) {
   p.tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   EXPECT_EQ(p.count<mission_board>(), 0);
   EXPECT_EQ(desk(p.w()).active, desk(p.w()).book.levels[2].missions[0]);
+  const std::string goal =
+      "MISSION: " + desk(p.w()).book.missions[static_cast<std::size_t>(desk(p.w()).active)].goal;
   auto plate_drawn = [&] {
     p.frames(1);
     bool plate = false;
     for (const draw_call& c : p.gfx.calls())
-      plate = plate || (c.op == draw_op::text && c.text == "MISSION: Catch Halley's comet");
+      plate = plate || (c.op == draw_op::text && c.text == goal);
     return plate;
   };
   EXPECT_TRUE(plate_drawn());

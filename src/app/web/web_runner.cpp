@@ -11,10 +11,13 @@
 #include "app/frame_clock.hpp"
 #include "app/frame_steps.hpp"
 #include "app/game_session.hpp"
+#include "app/screenshots.hpp"
 #include "app/smooth_frames.hpp"
 #include "app/trace_writer.hpp"
 #include "app/window.hpp"
 #include "app/window_prefs.hpp"
+#include "missions/certificate.hpp"
+#include "platform/web/picture_download.hpp"
 #include "platform/web/web_platform.hpp"
 #include "render/gl/gl_api.hpp"
 
@@ -61,6 +64,12 @@ class web_game {
       window_->gl().retry_missing_textures();
     }
     pump_events();
+    if (take_picture_request(session_.w))
+      certificate_saved(session_.w,
+                        offer_picture_download(screenshot_file_name(std::time(nullptr)),
+                                               [this](const std::string& p, std::string& e) {
+                                                 return window_->save_png(p, e);
+                                               }));
     const int due = unpaced_ ? 1 : clock_.advance(frame_start);
     if (unpaced_ && !steps_.finished())
       EM_ASM({ (Module.scStepTimes = Module.scStepTimes || []).push(performance.now()); });
