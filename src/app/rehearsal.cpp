@@ -105,6 +105,9 @@ bool rehearsal::step() {
     if (gl_.prepare(*sprites[next_sprite_], 1)) ++next_sprite_;
     return true;
   }
+  // What the visit's last frame met and left out, each a piece of work of its own.
+  if (gl_.build_pending_program()) return true;
+  if (gl_.play_kept_draw()) return true;
   if (frame_ >= k_frames) {
     Ctrl_tween* game = Ctrl_tween::make_live(visit_ ? visit_->tweens : nullptr);
     visit_.reset();

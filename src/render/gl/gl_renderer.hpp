@@ -16,6 +16,7 @@
 #include "render/gl/gl_stream.hpp"
 #include "render/gl/gl_target.hpp"
 #include "render/gl/gl_textures.hpp"
+#include "render/gl/gl_warmup.hpp"
 #include "render/renderer.hpp"
 #include "render/text_layout.hpp"
 
@@ -60,6 +61,11 @@ class gl_renderer : public renderer {
   // for every draw (shader variants, state combinations) at the cost of a frame without fill.
   // The next frame drawn without it covers that pixel.
   void set_rehearsing(bool on) { rehearsing_ = on; }
+  // Builds one shader variant that a rehearsed draw had to leave out; false when none waits.
+  bool build_pending_program();
+  // Plays, in a frame of its own writing one pixel, one draw that a rehearsed frame left out
+  // and whose variant nothing has drawn since; false when none is left. Call between frames.
+  bool play_kept_draw();
 
   // The 3D world's share of the frame's resolution in each direction (0.5 to 1): below 1 the
   // world is drawn into a smaller frame and scaled up, and the overlays that follow it (HUD,
@@ -204,6 +210,8 @@ class gl_renderer : public renderer {
   void play(const gl::draw_command& c, GLint base);
   void stamp_stencil(const gl::draw_command& c, GLuint bit, GLint base);
   gl::program& program_for(int index);
+  bool ready_to_draw(
+      const gl::draw_command& c);  // false: the draw is left out of a rehearsed frame
   int signature_of(const gl::light_set& ls);
   void bind_vao(GLuint vao);
   void set_capability(GLenum cap, bool on, int& shadow);
@@ -229,6 +237,7 @@ class gl_renderer : public renderer {
   bool rehearsing_ = false;
   bool prepared_ = false;
   long lazy_programs_ = 0;
+  gl::warmup_state warmup_;
   bool fast_ = true;
   int flush_every_ = 24;
   bool in_frame_ = false;
