@@ -15,6 +15,7 @@
 #include "app/rehearsal.hpp"
 #include "app/trace_writer.hpp"
 #include "app/window.hpp"
+#include "game/assets.hpp"
 #include "platform/headless_platform.hpp"
 #include "test_world.hpp"
 
@@ -118,6 +119,38 @@ TEST_F(rehearsal_test, slices_between_frames_leave_the_game_and_its_picture_alon
   ASSERT_TRUE(window->gl().read_frame(picture, w, h));
   EXPECT_EQ(std::mismatch(picture.begin() + 3, picture.end(), alone_picture.begin() + 3).first,
             picture.end());
+}
+
+// A rehearsed frame meeting new shader variants builds none of them and leaves their draws out;
+// each is then built as a piece of work of its own and first drawn alone (in a rehearsed frame,
+// or as its kept draw played in a frame of its own), so that
+// play afterwards neither builds a variant nor draws one for the first time.
+TEST_F(rehearsal_test, new_variants_in_a_rehearsed_frame_come_one_piece_at_a_time) {
+  gl_renderer& gl = window->gl();
+  const auto frame = [&] {
+    gl.begin_frame();
+    gl.image(assets::spr_button_explore, 0, 100, 100, 1, 1, 0, colours::white, 1);
+    gl.healthbar(300, 300, 500, 320, 50, colours::black, colours::red, colours::yellow, true, true);
+    gl.end_frame();
+    return gl.stats().draws;
+  };
+  gl.set_rehearsing(true);
+  EXPECT_EQ(frame(), 0);
+  int built = 0;
+  while (gl.build_pending_program()) ++built;
+  EXPECT_GE(built, 2);
+  // Built now, but only one of them is drawn for the first time in a rehearsed frame.
+  EXPECT_EQ(frame(), 1);
+  int kept = 0;
+  while (gl.play_kept_draw()) {
+    ++kept;
+    EXPECT_EQ(gl.stats().draws, 1) << "kept draw " << kept;
+  }
+  EXPECT_EQ(kept, built - 1);
+  gl.set_rehearsing(false);
+  gl.mark_prepared();
+  EXPECT_GE(frame(), 2);
+  EXPECT_EQ(gl.lazy_loads(), 0);
 }
 
 }  // namespace
