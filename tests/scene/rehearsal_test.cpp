@@ -137,7 +137,8 @@ TEST_F(rehearsal_test, new_variants_in_a_rehearsed_frame_come_one_piece_at_a_tim
   gl.set_rehearsing(true);
   EXPECT_EQ(frame(), 0);
   int built = 0;
-  while (gl.build_pending_program()) ++built;
+  for (gl::build_step b; (b = gl.build_pending_program(false)) != gl::build_step::none;)
+    built += b == gl::build_step::built;
   EXPECT_GE(built, 2);
   // Built now, but only one of them is drawn for the first time in a rehearsed frame.
   EXPECT_EQ(frame(), 1);

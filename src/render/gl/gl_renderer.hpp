@@ -61,8 +61,10 @@ class gl_renderer : public renderer {
   // for every draw (shader variants, state combinations) at the cost of a frame without fill.
   // The next frame drawn without it covers that pixel.
   void set_rehearsing(bool on) { rehearsing_ = on; }
-  // Builds one shader variant that a rehearsed draw had to leave out; false when none waits.
-  bool build_pending_program();
+  // Takes a shader variant that a rehearsed draw had to leave out one piece further: starts
+  // building it, or finishes it (waiting for the driver unless `may_wait`, when the driver can
+  // say that it is not done yet).
+  gl::build_step build_pending_program(bool may_wait);
   // Plays, in a frame of its own writing one pixel, one draw that a rehearsed frame left out
   // and whose variant nothing has drawn since; false when none is left. Call between frames.
   bool play_kept_draw();
@@ -210,8 +212,9 @@ class gl_renderer : public renderer {
   void play(const gl::draw_command& c, GLint base);
   void stamp_stencil(const gl::draw_command& c, GLuint bit, GLint base);
   gl::program& program_for(int index);
-  bool ready_to_draw(
-      const gl::draw_command& c);  // false: the draw is left out of a rehearsed frame
+  // False: the draw is left out of a rehearsed frame.
+  bool ready_to_draw(const gl::draw_command& c);
+  void finish_in_flight();
   int signature_of(const gl::light_set& ls);
   void bind_vao(GLuint vao);
   void set_capability(GLenum cap, bool on, int& shadow);

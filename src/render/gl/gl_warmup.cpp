@@ -1,12 +1,51 @@
 #include <algorithm>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/html5.h>
+#endif
+
 #include "render/gl/gl_renderer.hpp"
 
 namespace sc {
 
+namespace {
+
+constexpr GLenum k_completion_status = 0x91B1;  // KHR_parallel_shader_compile
+
+bool driver_can_poll() {
+#if defined(__EMSCRIPTEN__)
+  return emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(),
+                                           "KHR_parallel_shader_compile") == EM_TRUE;
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
+void gl_renderer::finish_in_flight() {
+  gl::warmup_state& w = warmup_;
+  if (w.in_flight < 0) return;
+  std::int16_t& slot = program_of_key_[static_cast<std::size_t>(w.in_flight)];
+  gl::program p;
+  std::string error;
+  if (slot >= 0) {
+    glDeleteProgram(w.in_flight_id);
+  } else if (gl::finish_program(w.in_flight_id, gl::shader_key::from_index(w.in_flight), p,
+                                error)) {
+    slot = static_cast<std::int16_t>(programs_.size());
+    programs_.push_back(p);
+  } else {
+    slot = 0;  // as in program_for: the general variant stands in
+  }
+  w.in_flight = -1;
+  w.in_flight_id = 0;
+}
+
 bool gl_renderer::ready_to_draw(const gl::draw_command& c) {
   gl::warmup_state& w = warmup_;
   const int index = c.program;
+  if (index == w.in_flight && !rehearsing_) finish_in_flight();
   const std::int16_t slot = program_of_key_[static_cast<std::size_t>(index)];
   if (slot >= 0) {
     const auto s = static_cast<std::size_t>(slot);
@@ -29,7 +68,8 @@ bool gl_renderer::ready_to_draw(const gl::draw_command& c) {
       w.drawn[static_cast<std::size_t>(slot)] = 1;
       return true;
     }
-  } else if (std::find(w.pending.begin(), w.pending.end(), index) == w.pending.end()) {
+  } else if (index != w.in_flight &&
+             std::find(w.pending.begin(), w.pending.end(), index) == w.pending.end()) {
     w.pending.push_back(index);
   }
   if (std::none_of(w.kept.begin(), w.kept.end(),
@@ -50,15 +90,33 @@ bool gl_renderer::ready_to_draw(const gl::draw_command& c) {
   return false;
 }
 
-bool gl_renderer::build_pending_program() {
-  while (!warmup_.pending.empty()) {
-    const int index = warmup_.pending.front();
-    warmup_.pending.pop_front();
-    if (program_of_key_[static_cast<std::size_t>(index)] >= 0) continue;
-    program_for(index);
-    return true;
+gl::build_step gl_renderer::build_pending_program(bool may_wait) {
+  gl::warmup_state& w = warmup_;
+  if (w.in_flight >= 0) {
+    if (w.can_poll < 0) w.can_poll = driver_can_poll() ? 1 : 0;
+    if (may_wait && w.can_poll == 1) {
+      GLint done = 0;
+      glGetProgramiv(w.in_flight_id, k_completion_status, &done);
+      if (done == 0) return gl::build_step::waiting;
+    }
+    finish_in_flight();
+    return gl::build_step::built;
   }
-  return false;
+  while (!w.pending.empty()) {
+    const int index = w.pending.front();
+    w.pending.pop_front();
+    if (program_of_key_[static_cast<std::size_t>(index)] >= 0) continue;
+    const gl::shader_key key = gl::shader_key::from_index(index);
+    const GLuint id = gl::start_program(key, signatures_[static_cast<std::size_t>(key.lights)]);
+    if (id == 0) {
+      program_for(index);  // says no the usual way
+      return gl::build_step::built;
+    }
+    w.in_flight = index;
+    w.in_flight_id = id;
+    return gl::build_step::started;
+  }
+  return gl::build_step::none;
 }
 
 bool gl_renderer::play_kept_draw() {

@@ -4,6 +4,9 @@
 // left out and kept, with what it needs of its frame; its variant is built as a piece of work
 // of its own, and the kept draw is played again later in a frame of its own. In each rehearsed
 // frame only one variant is drawn for the first time. Out of rehearsal a draw never waits.
+// A variant's compiling and linking are issued in one piece and its outcome asked for in a
+// later one, so that a browser compiles in its own process meanwhile; where it can say whether
+// it is done without waiting (KHR_parallel_shader_compile), the outcome waits until it is.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include "render/gl/gl_api.hpp"
 #include "render/gl/gl_commands.hpp"
 #include "render/gl/gl_vertex.hpp"
 
@@ -27,12 +31,22 @@ struct kept_draw {
   light_set lights;
 };
 
+enum class build_step {
+  none,     // no variant waits to be built
+  built,    // one was built (or found unneeded)
+  started,  // one was started: give the driver time before asking for it
+  waiting,  // the one started is not done yet
+};
+
 struct warmup_state {
   std::deque<int> pending;          // key indices waiting to be built, in the order first met
   std::deque<kept_draw> kept;       // one per variant, in the order first met
   std::vector<std::uint8_t> drawn;  // by program slot: drawn at least once
   long frame = -1;                  // the frame whose first draws `first_draws` counts
   int first_draws = 0;
+  int in_flight = -1;  // the key index being compiled and linked, its program object below
+  GLuint in_flight_id = 0;
+  int can_poll = -1;  // whether the driver says if a link is done without waiting; -1 unknown
 };
 
 }  // namespace sc::gl
