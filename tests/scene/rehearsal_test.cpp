@@ -71,6 +71,16 @@ class rehearsal_test : public ::testing::Test {
     return s ? *s : input_script{};
   }
 
+  // A button image and a health bar: two shader variants, neither built when the window opens.
+  long two_variant_frame() {
+    gl_renderer& gl = window->gl();
+    gl.begin_frame();
+    gl.image(assets::spr_button_explore, 0, 100, 100, 1, 1, 0, colours::white, 1);
+    gl.healthbar(300, 300, 500, 320, 50, colours::black, colours::red, colours::yellow, true, true);
+    gl.end_frame();
+    return gl.stats().draws;
+  }
+
   std::unique_ptr<game_window> window;
 };
 
@@ -127,13 +137,7 @@ TEST_F(rehearsal_test, slices_between_frames_leave_the_game_and_its_picture_alon
 // play afterwards neither builds a variant nor draws one for the first time.
 TEST_F(rehearsal_test, new_variants_in_a_rehearsed_frame_come_one_piece_at_a_time) {
   gl_renderer& gl = window->gl();
-  const auto frame = [&] {
-    gl.begin_frame();
-    gl.image(assets::spr_button_explore, 0, 100, 100, 1, 1, 0, colours::white, 1);
-    gl.healthbar(300, 300, 500, 320, 50, colours::black, colours::red, colours::yellow, true, true);
-    gl.end_frame();
-    return gl.stats().draws;
-  };
+  const auto frame = [&] { return two_variant_frame(); };
   gl.set_rehearsing(true);
   EXPECT_EQ(frame(), 0);
   int built = 0;
@@ -152,6 +156,20 @@ TEST_F(rehearsal_test, new_variants_in_a_rehearsed_frame_come_one_piece_at_a_tim
   gl.mark_prepared();
   EXPECT_GE(frame(), 2);
   EXPECT_EQ(gl.lazy_loads(), 0);
+}
+
+// Play needing a variant whose compiling was started in a slice finishes that one, and does not
+// build it a second time beside it.
+TEST_F(rehearsal_test, a_variant_being_built_is_finished_when_play_needs_it) {
+  gl_renderer& gl = window->gl();
+  gl.set_rehearsing(true);
+  EXPECT_EQ(two_variant_frame(), 0);
+  EXPECT_EQ(gl.build_pending_program(true), gl::build_step::started);
+  gl.set_rehearsing(false);
+  const long drawn = two_variant_frame();
+  EXPECT_GE(drawn, 2);
+  EXPECT_EQ(gl.build_pending_program(false), gl::build_step::none);
+  EXPECT_EQ(two_variant_frame(), drawn);
 }
 
 }  // namespace
