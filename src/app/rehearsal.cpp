@@ -98,13 +98,25 @@ rehearsal::rehearsal(gl_renderer& gl, std::string content_dir)
 
 rehearsal::~rehearsal() = default;
 
-bool rehearsal::step() {
+bool rehearsal::step(bool may_wait) {
   const auto sprites = assets::image_sprites();
   if (next_sprite_ < sprites.size()) {
     // A frame at a time: some sprites have sixteen.
     if (gl_.prepare(*sprites[next_sprite_], 1)) ++next_sprite_;
     return true;
   }
+  // What the visit's last frame met and left out, each a piece of work of its own.
+  switch (gl_.build_pending_program(may_wait)) {
+    case gl::build_step::built:
+      return true;
+    case gl::build_step::started:
+    case gl::build_step::waiting:
+      slice_over_ = may_wait;
+      return true;
+    case gl::build_step::none:
+      break;
+  }
+  if (gl_.play_kept_draw()) return true;
   if (frame_ >= k_frames) {
     Ctrl_tween* game = Ctrl_tween::make_live(visit_ ? visit_->tweens : nullptr);
     visit_.reset();
@@ -143,7 +155,7 @@ bool rehearsal::step() {
   return true;
 }
 
-void rehearsal::run(double budget) {
+void rehearsal::run(double budget, bool may_wait) {
   if (done_) return;
   using clock = std::chrono::steady_clock;
   const auto start = clock::now();
@@ -151,8 +163,9 @@ void rehearsal::run(double budget) {
       start + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(budget));
   // Another piece starts only when one as long as the last would still fit.
   clock::duration last{};
-  for (auto t = start; t == start || t + last < end;) {
-    if (!step()) {
+  slice_over_ = false;
+  for (auto t = start; !slice_over_ && (t == start || t + last < end);) {
+    if (!step(may_wait)) {
       done_ = true;
       gl_.mark_prepared();
       return;

@@ -22,13 +22,16 @@ class rehearsal {
 
   // Works for about `budget` seconds (at least one piece of work); after the last piece the
   // renderer is marked prepared. Call between frames, before a frame that is rasterised.
-  void run(double budget);
-  void finish() { run(1e9); }
+  void run(double budget) { run(budget, true); }
+  void finish() { run(1e9, false); }
   bool done() const { return done_; }
 
  private:
   struct visit;
-  bool step();  // false once nothing is left
+  // `may_wait`: a shader variant being built by the driver may be left for a later slice.
+  void run(double budget, bool may_wait);
+  bool step(bool may_wait);  // false once nothing is left
+  bool slice_over_ = false;  // the driver was given work to do before the next piece
   gl_renderer& gl_;
   std::string content_dir_;
   std::size_t next_sprite_ = 0;

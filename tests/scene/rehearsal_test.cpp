@@ -15,6 +15,7 @@
 #include "app/rehearsal.hpp"
 #include "app/trace_writer.hpp"
 #include "app/window.hpp"
+#include "game/assets.hpp"
 #include "platform/headless_platform.hpp"
 #include "test_world.hpp"
 
@@ -70,6 +71,16 @@ class rehearsal_test : public ::testing::Test {
     return s ? *s : input_script{};
   }
 
+  // A button image and a health bar: two shader variants, neither built when the window opens.
+  long two_variant_frame() {
+    gl_renderer& gl = window->gl();
+    gl.begin_frame();
+    gl.image(assets::spr_button_explore, 0, 100, 100, 1, 1, 0, colours::white, 1);
+    gl.healthbar(300, 300, 500, 320, 50, colours::black, colours::red, colours::yellow, true, true);
+    gl.end_frame();
+    return gl.stats().draws;
+  }
+
   std::unique_ptr<game_window> window;
 };
 
@@ -118,6 +129,47 @@ TEST_F(rehearsal_test, slices_between_frames_leave_the_game_and_its_picture_alon
   ASSERT_TRUE(window->gl().read_frame(picture, w, h));
   EXPECT_EQ(std::mismatch(picture.begin() + 3, picture.end(), alone_picture.begin() + 3).first,
             picture.end());
+}
+
+// A rehearsed frame meeting new shader variants builds none of them and leaves their draws out;
+// each is then built as a piece of work of its own and first drawn alone (in a rehearsed frame,
+// or as its kept draw played in a frame of its own), so that
+// play afterwards neither builds a variant nor draws one for the first time.
+TEST_F(rehearsal_test, new_variants_in_a_rehearsed_frame_come_one_piece_at_a_time) {
+  gl_renderer& gl = window->gl();
+  const auto frame = [&] { return two_variant_frame(); };
+  gl.set_rehearsing(true);
+  EXPECT_EQ(frame(), 0);
+  int built = 0;
+  for (gl::build_step b; (b = gl.build_pending_program(false)) != gl::build_step::none;)
+    built += b == gl::build_step::built;
+  EXPECT_GE(built, 2);
+  // Built now, but only one of them is drawn for the first time in a rehearsed frame.
+  EXPECT_EQ(frame(), 1);
+  int kept = 0;
+  while (gl.play_kept_draw()) {
+    ++kept;
+    EXPECT_EQ(gl.stats().draws, 1) << "kept draw " << kept;
+  }
+  EXPECT_EQ(kept, built - 1);
+  gl.set_rehearsing(false);
+  gl.mark_prepared();
+  EXPECT_GE(frame(), 2);
+  EXPECT_EQ(gl.lazy_loads(), 0);
+}
+
+// Play needing a variant whose compiling was started in a slice finishes that one, and does not
+// build it a second time beside it.
+TEST_F(rehearsal_test, a_variant_being_built_is_finished_when_play_needs_it) {
+  gl_renderer& gl = window->gl();
+  gl.set_rehearsing(true);
+  EXPECT_EQ(two_variant_frame(), 0);
+  EXPECT_EQ(gl.build_pending_program(true), gl::build_step::started);
+  gl.set_rehearsing(false);
+  const long drawn = two_variant_frame();
+  EXPECT_GE(drawn, 2);
+  EXPECT_EQ(gl.build_pending_program(false), gl::build_step::none);
+  EXPECT_EQ(two_variant_frame(), drawn);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ gl::program& gl_renderer::program_for(int index) {
   if (slot >= 0) return programs_[static_cast<std::size_t>(slot)];
   // Built on first use; the driver compiles its own code for it on first draw anyway.
   const gl::shader_key key = gl::shader_key::from_index(index);
-  lazy_programs_ += prepared_;
   gl::program p;
   std::string error;
   if (gl::build_program(key, signatures_[static_cast<std::size_t>(key.lights)], p, error)) {
@@ -159,6 +158,7 @@ void gl_renderer::play_frame() {
 }
 
 void gl_renderer::play(const gl::draw_command& c, GLint base) {
+  if (!ready_to_draw(c)) return;
   gl::program& p = program_for(c.program);
   if (!program_known_ || program_ != p.id) {
     glUseProgram(p.id);

@@ -82,6 +82,7 @@ gl_renderer::gl_renderer(std::string content_dir, gl::debug_sink log)
 gl_renderer::~gl_renderer() {
   glDeleteSamplers(gl::k_samplers, samplers_);
   for (gl::program& p : programs_) gl::destroy_program(p);
+  if (warmup_.in_flight_id != 0) glDeleteProgram(warmup_.in_flight_id);
 }
 
 std::unique_ptr<gl_renderer> gl_renderer::create(std::string content_dir, gl::debug_sink log,

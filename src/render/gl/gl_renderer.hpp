@@ -16,6 +16,7 @@
 #include "render/gl/gl_stream.hpp"
 #include "render/gl/gl_target.hpp"
 #include "render/gl/gl_textures.hpp"
+#include "render/gl/gl_warmup.hpp"
 #include "render/renderer.hpp"
 #include "render/text_layout.hpp"
 
@@ -60,6 +61,13 @@ class gl_renderer : public renderer {
   // for every draw (shader variants, state combinations) at the cost of a frame without fill.
   // The next frame drawn without it covers that pixel.
   void set_rehearsing(bool on) { rehearsing_ = on; }
+  // Takes a shader variant that a rehearsed draw had to leave out one piece further: starts
+  // building it, or finishes it (waiting for the driver unless `may_wait`, when the driver can
+  // say that it is not done yet).
+  gl::build_step build_pending_program(bool may_wait);
+  // Plays, in a frame of its own writing one pixel, one draw that a rehearsed frame left out
+  // and whose variant nothing has drawn since; false when none is left. Call between frames.
+  bool play_kept_draw();
 
   // The 3D world's share of the frame's resolution in each direction (0.5 to 1): below 1 the
   // world is drawn into a smaller frame and scaled up, and the overlays that follow it (HUD,
@@ -207,6 +215,9 @@ class gl_renderer : public renderer {
   void stamp_stencil(const gl::draw_command& c, GLuint bit, GLint base, bool set = true);
   gl::draw_command clip_quads(GLint first, std::size_t count);
   gl::program& program_for(int index);
+  // False: the draw is left out of a rehearsed frame.
+  bool ready_to_draw(const gl::draw_command& c);
+  void finish_in_flight();
   int signature_of(const gl::light_set& ls);
   void bind_vao(GLuint vao);
   void set_capability(GLenum cap, bool on, int& shadow);
@@ -232,6 +243,7 @@ class gl_renderer : public renderer {
   bool rehearsing_ = false;
   bool prepared_ = false;
   long lazy_programs_ = 0;
+  gl::warmup_state warmup_;
   bool fast_ = true;
   int flush_every_ = 24;
   bool in_frame_ = false;

@@ -179,21 +179,31 @@ std::string defines(const shader_key& k, const light_signature& lights) {
   return out;
 }
 
-GLuint compile(GLenum type, const std::string& head, const char* body, std::string& error) {
+// The outcome is asked for only once the program is linked: asking earlier waits for the driver.
+GLuint compile(GLenum type, const std::string& head, const char* body) {
   GLuint s = glCreateShader(type);
   const char* parts[] = {head.c_str(), body};
   glShaderSource(s, 2, parts, nullptr);
   glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (ok == 0) {
-    char log[2048] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
-    glDeleteShader(s);
-    return 0;
-  }
   return s;
+}
+
+// The first of a failed program's shaders that did not compile, with its log.
+std::string compile_error(GLuint program) {
+  GLuint shaders[2] = {};
+  GLsizei n = 0;
+  glGetAttachedShaders(program, 2, &n, shaders);
+  for (GLsizei i = 0; i < n; ++i) {
+    GLint ok = 0;
+    glGetShaderiv(shaders[i], GL_COMPILE_STATUS, &ok);
+    if (ok != 0) continue;
+    GLint type = 0;
+    glGetShaderiv(shaders[i], GL_SHADER_TYPE, &type);
+    char log[2048] = {};
+    glGetShaderInfoLog(shaders[i], sizeof log, nullptr, log);
+    return std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
+  }
+  return {};
 }
 
 }  // namespace
@@ -220,30 +230,44 @@ shader_key shader_key::from_index(int i) {
   return k;
 }
 
-bool build_program(const shader_key& key, const light_signature& lights, program& out,
-                   std::string& error) {
+GLuint start_program(const shader_key& key, const light_signature& lights) {
   const std::string head = defines(key, lights);
-  const GLuint vs = compile(GL_VERTEX_SHADER, head, k_vertex, error);
-  if (vs == 0) return false;
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, head, k_fragment, error);
-  if (fs == 0) {
-    glDeleteShader(vs);
-    return false;
-  }
-  program p;
-  p.key = key;
-  p.id = glCreateProgram();
-  glAttachShader(p.id, vs);
-  glAttachShader(p.id, fs);
-  glLinkProgram(p.id);
+  const GLuint id = glCreateProgram();
+  if (id == 0) return 0;
+  const GLuint vs = compile(GL_VERTEX_SHADER, head, k_vertex);
+  const GLuint fs = compile(GL_FRAGMENT_SHADER, head, k_fragment);
+  glAttachShader(id, vs);
+  glAttachShader(id, fs);
+  glLinkProgram(id);
+  // Deleted with the program; until then their logs can still be read.
   glDeleteShader(vs);
   glDeleteShader(fs);
+  return id;
+}
+
+bool build_program(const shader_key& key, const light_signature& lights, program& out,
+                   std::string& error) {
+  const GLuint id = start_program(key, lights);
+  if (id == 0) {
+    error = "shader: no program object";
+    return false;
+  }
+  return finish_program(id, key, out, error);
+}
+
+bool finish_program(GLuint id, const shader_key& key, program& out, std::string& error) {
+  program p;
+  p.key = key;
+  p.id = id;
   GLint ok = 0;
   glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
   if (ok == 0) {
-    char log[2048] = {};
-    glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
-    error = std::string("shader link: ") + log;
+    error = compile_error(p.id);
+    if (error.empty()) {
+      char log[2048] = {};
+      glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+      error = std::string("shader link: ") + log;
+    }
     glDeleteProgram(p.id);
     return false;
   }

@@ -74,6 +74,11 @@ struct program {
 // False with a message when the driver rejects the sources.
 bool build_program(const shader_key& key, const light_signature& lights, program& out,
                    std::string& error);
+// The same in two halves, so that the driver can compile and link between them: the program
+// object with its compiling and linking issued (0 when none can be made), then the outcome.
+// finish_program deletes the object when it failed.
+GLuint start_program(const shader_key& key, const light_signature& lights);
+bool finish_program(GLuint id, const shader_key& key, program& out, std::string& error);
 void destroy_program(program& p);
 
 }  // namespace sc::gl

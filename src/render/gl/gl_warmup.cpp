@@ -1,0 +1,148 @@
+#include <algorithm>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/html5.h>
+#endif
+
+#include "render/gl/gl_renderer.hpp"
+
+namespace sc {
+
+namespace {
+
+constexpr GLenum k_completion_status = 0x91B1;  // KHR_parallel_shader_compile
+
+bool driver_can_poll() {
+#if defined(__EMSCRIPTEN__)
+  return emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(),
+                                           "KHR_parallel_shader_compile") == EM_TRUE;
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
+void gl_renderer::finish_in_flight() {
+  gl::warmup_state& w = warmup_;
+  if (w.in_flight < 0) return;
+  std::int16_t& slot = program_of_key_[static_cast<std::size_t>(w.in_flight)];
+  gl::program p;
+  std::string error;
+  if (slot >= 0) {
+    glDeleteProgram(w.in_flight_id);
+  } else if (gl::finish_program(w.in_flight_id, gl::shader_key::from_index(w.in_flight), p,
+                                error)) {
+    slot = static_cast<std::int16_t>(programs_.size());
+    programs_.push_back(p);
+  } else {
+    slot = 0;  // as in program_for: the general variant stands in
+  }
+  w.in_flight = -1;
+  w.in_flight_id = 0;
+}
+
+bool gl_renderer::ready_to_draw(const gl::draw_command& c) {
+  gl::warmup_state& w = warmup_;
+  const int index = c.program;
+  if (index == w.in_flight && !rehearsing_) finish_in_flight();
+  const std::int16_t slot = program_of_key_[static_cast<std::size_t>(index)];
+  if (slot >= 0) {
+    const auto s = static_cast<std::size_t>(slot);
+    if (w.drawn.size() <= s) w.drawn.resize(programs_.size(), 0);
+    if (w.drawn[s] != 0) return true;
+  }
+  if (!rehearsing_) {
+    // Built by program_for if need be: on first use.
+    lazy_programs_ += prepared_;
+    if (slot >= 0) w.drawn[static_cast<std::size_t>(slot)] = 1;
+    return true;
+  }
+  if (slot >= 0) {
+    if (w.frame != frame_serial_) {
+      w.frame = frame_serial_;
+      w.first_draws = 0;
+    }
+    if (w.first_draws < gl::k_first_draws_per_rehearsed_frame) {
+      ++w.first_draws;
+      w.drawn[static_cast<std::size_t>(slot)] = 1;
+      return true;
+    }
+  } else if (index != w.in_flight &&
+             std::find(w.pending.begin(), w.pending.end(), index) == w.pending.end()) {
+    w.pending.push_back(index);
+  }
+  if (std::none_of(w.kept.begin(), w.kept.end(),
+                   [&](const gl::kept_draw& k) { return k.command.program == c.program; })) {
+    gl::kept_draw& k = w.kept.emplace_back();
+    k.command = c;
+    if (c.vao == 0 && c.first >= 0 &&
+        static_cast<std::size_t>(c.first + c.count) <= stream_vertices_.size()) {
+      const auto from = stream_vertices_.begin() + c.first;
+      k.stream.assign(from, from + c.count);
+    }
+    k.command.first = 0;
+    k.space = spaces_[c.space];
+    k.command.space = 0;
+    if (c.lights < light_sets_.size()) k.lights = light_sets_[c.lights];
+    k.command.lights = 0;
+  }
+  return false;
+}
+
+gl::build_step gl_renderer::build_pending_program(bool may_wait) {
+  gl::warmup_state& w = warmup_;
+  if (w.in_flight >= 0) {
+    if (w.can_poll < 0) w.can_poll = driver_can_poll() ? 1 : 0;
+    if (may_wait && w.can_poll == 1) {
+      GLint done = 0;
+      glGetProgramiv(w.in_flight_id, k_completion_status, &done);
+      if (done == 0) return gl::build_step::waiting;
+    }
+    finish_in_flight();
+    return gl::build_step::built;
+  }
+  while (!w.pending.empty()) {
+    const int index = w.pending.front();
+    w.pending.pop_front();
+    if (program_of_key_[static_cast<std::size_t>(index)] >= 0) continue;
+    const gl::shader_key key = gl::shader_key::from_index(index);
+    const GLuint id = gl::start_program(key, signatures_[static_cast<std::size_t>(key.lights)]);
+    if (id == 0) {
+      program_for(index);  // says no the usual way
+      return gl::build_step::built;
+    }
+    w.in_flight = index;
+    w.in_flight_id = id;
+    return gl::build_step::started;
+  }
+  return gl::build_step::none;
+}
+
+bool gl_renderer::play_kept_draw() {
+  gl::warmup_state& w = warmup_;
+  while (!w.kept.empty()) {
+    gl::kept_draw k = std::move(w.kept.front());
+    w.kept.pop_front();
+    const std::int16_t slot = program_of_key_[k.command.program];
+    if (slot >= 0 && static_cast<std::size_t>(slot) < w.drawn.size() &&
+        w.drawn[static_cast<std::size_t>(slot)] != 0)
+      continue;
+    if (k.command.vao == 0 && k.stream.empty()) continue;
+    // A frame of its own, one pixel written, outside the game's frames.
+    const bool rasterising = rasterising_, rehearsing = rehearsing_;
+    rasterising_ = rehearsing_ = true;
+    begin_frame();
+    stream_vertices_.assign(k.stream.begin(), k.stream.end());
+    spaces_.push_back(k.space);
+    light_sets_.push_back(k.lights);
+    commands_.push_back(k.command);
+    end_frame();
+    rasterising_ = rasterising;
+    rehearsing_ = rehearsing;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace sc
