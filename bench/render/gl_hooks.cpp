@@ -86,11 +86,12 @@ struct hook<Slot, R (*)(A...)> {
 
   static R call(A... a) {
     ++g_calls;
-    if constexpr (static_cast<const void*>(&Slot) ==
-                      static_cast<const void*>(&epoxy_glDrawArrays) ||
-                  static_cast<const void*>(&Slot) ==
-                      static_cast<const void*>(&epoxy_glDrawElements)) {
-      if (g_mode == gl_mode::census) {
+    // A plain comparison: under the address sanitizer two globals' addresses are no constant
+    // expression, so only the return type can pick the code at compile time.
+    if constexpr (std::is_void_v<R>) {
+      const void* slot = &Slot;
+      if (g_mode == gl_mode::census && (slot == static_cast<const void*>(&epoxy_glDrawArrays) ||
+                                        slot == static_cast<const void*>(&epoxy_glDrawElements))) {
         census_draw([&] { real(a...); });
         return;
       }
