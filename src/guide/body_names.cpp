@@ -52,8 +52,8 @@ constexpr std::array<double, 16> k_ink_width = {92,  211, 151, 151, 121, 207, 17
                                                 208, 150, 148, 180, 238, 120, 236, 124};
 constexpr double k_line_ink = 52, k_two_lines_ink = 104;
 constexpr int k_two_line_frame = 14;
-// Lettering this close to another's, as a share of its size, counts as touching it.
-constexpr double k_ink_margin = 0.1;
+// Two names less than a line apart read as one name, so each box keeps half a line clear.
+constexpr double k_ink_pad = k_line_ink / 2;
 
 // Where a label's lettering lands in the view: across and up, each divided by the depth, so
 // boxes of bodies at any distance compare as they look.
@@ -77,13 +77,13 @@ ink_box ink_of(const game_state& gs, const planet_parent& b, int frame, double k
   const double dx = b.x - gs.camx, dy = b.y - gs.camy;
   const double depth = std::max(dx * gs.camcos - dy * gs.camsin, 1e-6);
   const double across = dx * gs.camsin + dy * gs.camcos;
-  const double half_w = 3 * k * k_ink_width[static_cast<std::size_t>(frame)] / k_frame_pixels;
-  const double half_h =
-      3 * k * (frame == k_two_line_frame ? k_two_lines_ink : k_line_ink) / k_frame_pixels;
-  const double grow = 1 + k_ink_margin;
+  const double ink_h = frame == k_two_line_frame ? k_two_lines_ink : k_line_ink;
+  const double ink_w = k_ink_width[static_cast<std::size_t>(frame)];
+  const double half_w = 3 * k * (ink_w / 2 + k_ink_pad) / (k_frame_pixels / 2);
+  const double half_h = 3 * k * (ink_h / 2 + k_ink_pad) / (k_frame_pixels / 2);
   const double mid = b.size + 6 * k - eye;
-  return {(across - grow * half_w) / depth, (across + grow * half_w) / depth,
-          (mid - grow * half_h) / depth, (mid + grow * half_h) / depth};
+  return {(across - half_w) / depth, (across + half_w) / depth, (mid - half_h) / depth,
+          (mid + half_h) / depth};
 }
 
 }  // namespace

@@ -124,9 +124,9 @@ TEST(body_names, a_farther_label_that_would_cover_a_nearer_one_is_left_out) {
     bool far_named;
   };
   const row rows[] = {
-      {"Makemake", "Eris", 300, 0, false}, {"Makemake", "Eris", 300, 1.5, false},
-      {"Makemake", "Eris", 300, 12, true}, {"Saturn", "Uranus", 400, 0, false},
-      {"Saturn", "Uranus", 400, 12, true}, {"Earth", "Saturn", 60, 0, false},
+      {"Makemake", "Eris", 300, 0, false},  {"Makemake", "Eris", 300, 1.5, false},
+      {"Makemake", "Eris", 300, 12, true},  {"Uranus", "Neptune", 400, 0, false},
+      {"Uranus", "Neptune", 400, 12, true}, {"Earth", "Saturn", 60, 0, false},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(std::string(r.near) + " before " + r.far + ", " + std::to_string(r.apart) +
