@@ -28,6 +28,8 @@ shot ufo 22 540 ufo_close.txt
 shot helpers-first-steps 1 50 explore.txt
 shot helpers-body-row 1 60 helpers_body_row.txt
 shot helpers-body-row-phone 1 60 helpers_body_row.txt 854x480
+guide='{"hints_seen":1}' shot helpers-pluto-arrival 1 1010 helpers_pluto_arrival.txt
+guide='{"hints_seen":1}' shot helpers-pluto-arrival-phone 1 1010 helpers_pluto_arrival.txt 854x480
 shot helpers-help-card 1 50 helpers_help_card.txt
 shot helpers-help-card-phone 1 50 helpers_help_card.txt 854x480
 shot helpers-start-help 1 30 helpers_start_help.txt
