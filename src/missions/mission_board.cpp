@@ -184,10 +184,19 @@ void mission_board::gui(renderer& r) {
   const double text = mission_text_scale(w);
   const bands b = bands_of(w);
   const double head_y = c.top + k_card_margin + b.title / 2;
-  guide_text(r, g.x(c.left + k_card_margin), g.y(head_y), "MISSIONS", mission_text_scale(w, 1),
-             halign::left, valign::middle, k_guide_accent);
-  guide_text(r, g.x(c.right - k_card_margin), g.y(head_y), header_, text, halign::right,
+  const double title = mission_text_scale(w, 1);
+  guide_text(r, g.x(c.left + k_card_margin), g.y(head_y), "MISSIONS", title, halign::left,
+             valign::middle, k_guide_accent);
+  // The stars' count keeps a letter's room from the title, narrowed where the large letters
+  // of easy reading leave too little.
+  const double room = c.right - c.left - 2 * k_card_margin - (8 * title + text) * k_char_w;
+  if (static_cast<double>(header_.size()) * k_char_w * text <= room) {
+    guide_text(r, g.x(c.right - k_card_margin), g.y(head_y), header_, text, halign::right,
+               valign::middle, k_guide_text);
+  } else {
+    fit_text(r, g.x(c.right - k_card_margin), g.y(head_y), header_, text, g.x(room), halign::right,
              valign::middle, k_guide_text);
+  }
   if (d.book.levels.empty()) {
     guide_text(r, g.x(c.left + k_card_margin), g.y(head_y + b.title), "No missions to play.", text,
                halign::left, valign::top, k_guide_text);
