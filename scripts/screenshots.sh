@@ -28,6 +28,8 @@ shot ufo 22 540 ufo_close.txt
 shot helpers-first-steps 1 50 explore.txt
 shot helpers-body-row 1 60 helpers_body_row.txt
 shot helpers-body-row-phone 1 60 helpers_body_row.txt 854x480
+guide='{"hints_seen":1}' shot helpers-pluto-arrival 1 1010 helpers_pluto_arrival.txt
+guide='{"hints_seen":1}' shot helpers-pluto-arrival-phone 1 1010 helpers_pluto_arrival.txt 854x480
 shot helpers-help-card 1 50 helpers_help_card.txt
 shot helpers-help-card-phone 1 50 helpers_help_card.txt 854x480
 shot helpers-start-help 1 30 helpers_start_help.txt
@@ -46,6 +48,10 @@ shot missions-board 1 60 missions_board.txt
 shot missions-in-progress 1 120 missions_red_spot.txt
 shot missions-question 1 320 missions_red_spot.txt
 shot missions-certificate 1 280 missions_certificate.txt
+guide='{"easy_reading":1,"hints_seen":1}' shot missions-easy-board 1 25 missions_easy_reading.txt
+guide='{"easy_reading":1,"hints_seen":1}' shot missions-easy-goal 1 120 missions_easy_reading.txt
+guide='{"easy_reading":1,"hints_seen":1}' shot missions-easy-answered 1 320 missions_easy_reading.txt
+guide='{"easy_reading":1,"hints_seen":1}' shot missions-easy-board-phone 1 25 missions_easy_reading.txt 854x480
 shot settings-card 1 40 settings_card.txt
 shot settings-card-phone 1 40 settings_card.txt 854x480
 guide='{"hints_seen":1}' shot helpers-shuttle-gauge 1 140 helpers_shuttle_gauge.txt

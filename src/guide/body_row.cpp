@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bodies/bodies.hpp"
+#include "engine/math.hpp"
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "guide/guide_draw.hpp"
@@ -39,6 +40,15 @@ void body_button::create_body(const char* name, const kind_info& body, rgb colou
 // A hidden row takes no touch, so the view under it stays the player's.
 void body_button::on_pointer_pressed() {
   if (visible) button_parent::on_pointer_pressed();
+}
+
+// Let go after the ship has arrived, the row folds away: the body it flew to sits just where the
+// open row stands, and the player wants to see it, not the buttons.
+void body_button::on_global_released() {
+  const bool fold = visible && truthy(pressed) && arrived();
+  button_parent::on_global_released();
+  if (!fold) return;
+  if (auto* more = world().find<button_more_bodies>()) more->set_open(false);
 }
 
 // A ball shaded like the joystick knob, in the body's colour, inside the autopilot ring, with
@@ -87,9 +97,13 @@ void button_more_bodies::on_create() {
   depth = -100;
 }
 
+void button_more_bodies::set_open(bool now) {
+  open = now ? 1 : 0;
+  world().each<body_button>([&](body_button& b) { b.visible = now; });
+}
+
 void button_more_bodies::on_pointer_pressed() {
-  open = open > 0.5 ? 0 : 1;
-  world().each<body_button>([&](body_button& b) { b.visible = open > 0.5; });
+  set_open(open < 0.5);
 }
 
 void button_more_bodies::draw(renderer& r) {

@@ -19,6 +19,7 @@ class body_button : public button_parent {
  public:
   rgb tint{255, 255, 255};
   void on_pointer_pressed() override;
+  void on_global_released() override;
   void draw(renderer& r) override;
 
  protected:
@@ -46,6 +47,7 @@ class button_more_bodies : public entity {
   SC_KIND(button_more_bodies, entity)
  public:
   double open = 0;
+  void set_open(bool now);
   void on_create() override;
   void on_pointer_pressed() override;
   void draw(renderer& r) override;

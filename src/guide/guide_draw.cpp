@@ -36,6 +36,11 @@ void guide_panel(renderer& r, double left, double top, double right, double bott
 
 void guide_text(renderer& r, double x, double y, std::string_view s, double scale, halign h,
                 valign v, rgb colour, double alpha, double wrap) {
+  guide_text(r, x, y, s, scale, scale, h, v, colour, alpha, wrap);
+}
+
+void guide_text(renderer& r, double x, double y, std::string_view s, double xscale, double yscale,
+                halign h, valign v, rgb colour, double alpha, double wrap) {
   const render_state saved = r.state();
   r.set_lighting(false);
   r.set_font(&assets::fnt_courier_24);
@@ -43,7 +48,7 @@ void guide_text(renderer& r, double x, double y, std::string_view s, double scal
   r.set_valign(v);
   r.set_colour(colour);
   r.set_alpha(alpha);
-  r.text(x, y, s, scale, scale, 0, -1, wrap);
+  r.text(x, y, s, xscale, yscale, 0, -1, wrap);
   r.mutable_state() = saved;
 }
 

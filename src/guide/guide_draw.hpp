@@ -28,5 +28,8 @@ void guide_panel(renderer& r, double left, double top, double right, double bott
 // One text in fnt_courier_24 at the given scale and alignment, in the current 2D space.
 void guide_text(renderer& r, double x, double y, std::string_view s, double scale, halign h,
                 valign v, rgb colour, double alpha = 1, double wrap = -1);
+// The same with narrower letters than their height: `wrap` is in the font's own pixels.
+void guide_text(renderer& r, double x, double y, std::string_view s, double xscale, double yscale,
+                halign h, valign v, rgb colour, double alpha, double wrap);
 
 }  // namespace sc

@@ -17,18 +17,43 @@ namespace {
 
 constexpr double k_depth = -1e7 - 1;  // above the help card's place, below message boxes
 constexpr double k_title_h = 36, k_tab_h = 40, k_level_h = 30, k_row_h = 38, k_close_h = 38;
-constexpr double k_text = k_read_scale;
-constexpr double k_name_x = 40;  // the name's place in its row, right of the two stars
+constexpr double k_name_x = 40;     // the name's place in its row, right of the two stars
+constexpr double k_rows_shown = 4;  // the rows of a level that fit over "Close" at any size
 
 const area& card_of(const world& w) {
   return mission_layout_for(w).card;
 }
 
+// The board's bands from the top, each as tall as its text needs with easy reading, and never
+// less than at the usual size.
+struct bands {
+  double title, tab, level, row, close, pitch;
+};
+
+bands bands_of(const world& w) {
+  const double text = mission_text_scale(w), title = mission_text_scale(w, 1);
+  bands b{};
+  b.title = std::max(k_title_h, k_line_h * title + 4);
+  b.tab = std::max(k_tab_h, k_line_h * text + 4);
+  b.level = std::max(k_level_h, k_line_h * text + 2);
+  b.row = std::max(k_row_h, k_line_h * text + 2);
+  b.close = std::max(k_close_h, k_line_h * text + 2);
+  // The rows share what is left between the level's title and "Close"; their gap gives way
+  // first, so a larger text keeps its height.
+  const area c = card_of(w);
+  const double first = k_card_margin + b.title + b.tab + b.level + k_row_gap;
+  const double room = c.bottom - c.top - k_card_margin - b.close - k_row_gap - first;
+  b.pitch = std::min(b.row + k_row_gap, room / k_rows_shown);
+  b.row = std::min(b.row, b.pitch - 1);
+  return b;
+}
+
 // "**", "* " or "  " drawn as two stars, lit or dim.
 void draw_stars(renderer& r, const world& w, double x, double y, int won, int of) {
   const gui_space g = gui_space_of(r, w);
+  const double s = mission_text_scale(w, 1);
   for (int i = 0; i < of; ++i)
-    guide_text(r, g.x(x + i * 14), g.y(y), "*", 1, halign::left, valign::middle,
+    guide_text(r, g.x(x + i * 14 * s), g.y(y), "*", s, halign::left, valign::middle,
                i < won ? k_guide_accent : rgb{90, 100, 130});
 }
 
@@ -47,7 +72,7 @@ void button_missions::on_pointer_pressed() {
 
 void button_missions::gui(renderer& r) {
   const area a{x - k_button_w / 2, y - k_button_h / 2, x + k_button_w / 2, y + k_button_h / 2};
-  draw_row(r, world(), a, "MISSIONS", k_read_scale, true);
+  draw_row(r, world(), a, "MISSIONS", mission_text_scale(world()), true);
 }
 
 void open_mission_board(world& w) {
@@ -86,22 +111,25 @@ void mission_board::on_create() {
 
 area mission_board::tab(int i) const {
   const area c = card_of(world());
+  const bands b = bands_of(world());
   const auto n = static_cast<double>(std::max<std::size_t>(1, desk(world()).book.levels.size()));
-  const double top = c.top + k_card_margin + k_title_h;
+  const double top = c.top + k_card_margin + b.title;
   const double w = (c.right - c.left - 2 * k_card_margin - (n - 1) * k_row_gap) / n;
   const double left = c.left + k_card_margin + i * (w + k_row_gap);
-  return {left, top, left + w, top + k_tab_h};
+  return {left, top, left + w, top + b.tab};
 }
 
 area mission_board::mission_row(int i) const {
   const area c = card_of(world());
-  const double top = c.top + k_card_margin + k_title_h + k_tab_h + k_level_h + k_row_gap;
-  return card_row(c, top + i * (k_row_h + k_row_gap), k_row_h);
+  const bands b = bands_of(world());
+  const double top = c.top + k_card_margin + b.title + b.tab + b.level + k_row_gap;
+  return card_row(c, top + i * b.pitch, b.row);
 }
 
 area mission_board::close_row() const {
   const area c = card_of(world());
-  area row = card_row(c, c.bottom - k_card_margin - k_close_h, k_close_h);
+  const double h = bands_of(world()).close;
+  area row = card_row(c, c.bottom - k_card_margin - h, h);
   // With a mission under way the row is shared with "Stop mission".
   if (desk(world()).active >= 0) row.left = (row.left + row.right + k_row_gap) / 2;
   return row;
@@ -110,7 +138,8 @@ area mission_board::close_row() const {
 area mission_board::stop_row() const {
   if (desk(world()).active < 0) return {0, 0, -1, -1};
   const area c = card_of(world());
-  area row = card_row(c, c.bottom - k_card_margin - k_close_h, k_close_h);
+  const double h = bands_of(world()).close;
+  area row = card_row(c, c.bottom - k_card_margin - h, h);
   row.right = (row.left + row.right - k_row_gap) / 2;
   return row;
 }
@@ -152,22 +181,33 @@ void mission_board::gui(renderer& r) {
   const mission_desk& d = desk(world());
   const area c = card_of(w);
   draw_card(r, w, c);
-  const double head_y = c.top + k_card_margin + k_title_h / 2;
-  guide_text(r, g.x(c.left + k_card_margin), g.y(head_y), "MISSIONS", 1, halign::left,
+  const double text = mission_text_scale(w);
+  const bands b = bands_of(w);
+  const double head_y = c.top + k_card_margin + b.title / 2;
+  const double title = mission_text_scale(w, 1);
+  guide_text(r, g.x(c.left + k_card_margin), g.y(head_y), "MISSIONS", title, halign::left,
              valign::middle, k_guide_accent);
-  guide_text(r, g.x(c.right - k_card_margin), g.y(head_y), header_, k_text, halign::right,
+  // The stars' count keeps a letter's room from the title, narrowed where the large letters
+  // of easy reading leave too little.
+  const double room = c.right - c.left - 2 * k_card_margin - (8 * title + text) * k_char_w;
+  if (static_cast<double>(header_.size()) * k_char_w * text <= room) {
+    guide_text(r, g.x(c.right - k_card_margin), g.y(head_y), header_, text, halign::right,
+               valign::middle, k_guide_text);
+  } else {
+    fit_text(r, g.x(c.right - k_card_margin), g.y(head_y), header_, text, g.x(room), halign::right,
              valign::middle, k_guide_text);
+  }
   if (d.book.levels.empty()) {
-    guide_text(r, g.x(c.left + k_card_margin), g.y(head_y + k_title_h), "No missions to play.",
-               k_text, halign::left, valign::top, k_guide_text);
+    guide_text(r, g.x(c.left + k_card_margin), g.y(head_y + b.title), "No missions to play.", text,
+               halign::left, valign::top, k_guide_text);
   }
   const auto shown = static_cast<std::size_t>(level);
   for (std::size_t l = 0; l < tab_labels_.size(); ++l)
-    draw_row(r, w, tab(static_cast<int>(l)), tab_labels_[l], k_text, l == shown);
+    draw_row(r, w, tab(static_cast<int>(l)), tab_labels_[l], text, l == shown);
   if (shown < d.book.levels.size()) {
     const mission_level& lv = d.book.levels[shown];
     const area t = tab(0);
-    fit_text(r, g.x(c.left + k_card_margin), g.y(t.bottom + k_level_h / 2 + 2), lv.title, k_text,
+    fit_text(r, g.x(c.left + k_card_margin), g.y(t.bottom + b.level / 2 + 2), lv.title, text,
              g.x(c.right - c.left - 2 * k_card_margin), halign::left, valign::middle,
              k_guide_accent);
     for (std::size_t i = 0; i < lv.missions.size(); ++i) {
@@ -178,14 +218,15 @@ void mission_board::gui(renderer& r) {
                   active ? 1 : 0.7);
       const double cy = (row.top + row.bottom) / 2;
       draw_stars(r, w, row.left + 8, cy, d.stars_of(m), 2);
-      fit_text(r, g.x(row.left + k_name_x), g.y(cy),
-               d.book.missions[static_cast<std::size_t>(m)].name, k_text,
-               g.x(row.right - row.left - k_name_x - 12), halign::left, valign::middle,
+      const double name_x = k_name_x * mission_text_scale(w, 1);
+      fit_text(r, g.x(row.left + name_x), g.y(cy),
+               d.book.missions[static_cast<std::size_t>(m)].name, text,
+               g.x(row.right - row.left - name_x - 12), halign::left, valign::middle,
                active ? k_guide_accent : k_guide_text);
     }
   }
-  draw_row(r, w, close_row(), "Close", k_text);
-  if (d.active >= 0) draw_row(r, w, stop_row(), "Stop mission", k_text);
+  draw_row(r, w, close_row(), "Close", text);
+  if (d.active >= 0) draw_row(r, w, stop_row(), "Stop mission", text);
 }
 
 void mission_board::describe(field_sink& out) const {

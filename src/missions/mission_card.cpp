@@ -13,8 +13,8 @@ namespace {
 
 constexpr double k_depth = -1e7 - 1;
 constexpr double k_row_h = 40, k_head_h = 40;
-constexpr double k_text = k_read_scale;
 constexpr const area& k_card = k_solar_layout.card;
+constexpr double k_narrowest = 0.75;  // letters' width to their height, at the least
 constexpr rgb k_right_colour{120, 255, 140}, k_wrong_colour{255, 150, 120};
 
 const mission& of(world& w, double m) {
@@ -84,6 +84,7 @@ void mission_card::gui(renderer& r) {
   class world& w = world();
   const gui_space g = gui_space_of(r, w);
   const struct mission& m = of(w, mission);
+  const double text = mission_text_scale(w);
   draw_card(r, w, k_card);
   const double left = g.x(k_card.left + k_card_margin);
   const double wrap = g.x(k_card.right - k_card.left - 2 * k_card_margin);
@@ -91,38 +92,44 @@ void mission_card::gui(renderer& r) {
   const double body = g.y(k_card.top + k_card_margin + k_head_h + 6);
   if (phase == well_done) {
     guide_text(r, left, head, "Well done!", 1.3, halign::left, valign::middle, k_guide_accent);
-    guide_text(r, g.x(k_card.right - k_card_margin), head, "+1 star", 1, halign::right,
-               valign::middle, k_guide_accent);
-    guide_text(r, left, body, m.fact, k_text, halign::left, valign::top, k_guide_text, 1,
-               wrap / k_text);
-    draw_row(r, w, bottom_row(), "Next: a question", k_text, true);
+    guide_text(r, g.x(k_card.right - k_card_margin), head, "+1 star", mission_text_scale(w, 1),
+               halign::right, valign::middle, k_guide_accent);
+    guide_text(r, left, body, m.fact, text, halign::left, valign::top, k_guide_text, 1,
+               wrap / text);
+    draw_row(r, w, bottom_row(), "Next: a question", text, true);
     return;
   }
   if (phase == answered) {
     // The verdict names the right answer, so the answers make room for the reason; the
     // question stays above them where the card has room for all three.
     const bool good = static_cast<int>(chosen) == m.right;
-    const auto height = [&](const std::string& t) {
-      return wrapped_lines(t, k_text, wrap) * k_line_h * k_text + 10;
+    const auto height = [&](const std::string& t, double across) {
+      return wrapped_lines(t, across, wrap) * k_line_h * text + 10;
     };
     double top = g.y(k_card.top + k_card_margin);
     const double room = g.y(bottom_row().top - 6) - top;
-    if (height(m.question) + height(verdict_) + height(m.why) <= room) {
-      guide_text(r, left, top, m.question, k_text, halign::left, valign::top, k_guide_accent, 1,
-                 wrap / k_text);
-      top += height(m.question);
+    double across = text;
+    if (height(m.question, text) + height(verdict_, text) + height(m.why, text) <= room) {
+      guide_text(r, left, top, m.question, text, halign::left, valign::top, k_guide_accent, 1,
+                 wrap / text);
+      top += height(m.question, text);
+    } else {
+      // The longest reasons in easy reading's letters: narrower letters, never lower ones,
+      // keep them above the button.
+      while (across > k_narrowest * text && height(verdict_, across) + height(m.why, across) > room)
+        across -= 0.01 * text;
     }
-    guide_text(r, left, top, verdict_, k_text, halign::left, valign::top,
-               good ? k_right_colour : k_wrong_colour, 1, wrap / k_text);
-    guide_text(r, left, top + height(verdict_), m.why, k_text, halign::left, valign::top,
-               k_guide_text, 1, wrap / k_text);
-    draw_row(r, w, bottom_row(), ends_level() ? "Your certificate" : "OK", k_text, true);
+    guide_text(r, left, top, verdict_, across, text, halign::left, valign::top,
+               good ? k_right_colour : k_wrong_colour, 1, wrap / across);
+    guide_text(r, left, top + height(verdict_, across), m.why, across, text, halign::left,
+               valign::top, k_guide_text, 1, wrap / across);
+    draw_row(r, w, bottom_row(), ends_level() ? "Your certificate" : "OK", text, true);
     return;
   }
-  guide_text(r, left, g.y(k_card.top + k_card_margin), m.question, k_text, halign::left,
-             valign::top, k_guide_accent, 1, wrap / k_text);
+  guide_text(r, left, g.y(k_card.top + k_card_margin), m.question, text, halign::left, valign::top,
+             k_guide_accent, 1, wrap / text);
   for (int i = 0; i < 3; ++i)
-    draw_row(r, w, answer_row(i), m.answers[static_cast<std::size_t>(i)], k_text);
+    draw_row(r, w, answer_row(i), m.answers[static_cast<std::size_t>(i)], text);
 }
 
 void mission_card::describe(field_sink& out) const {

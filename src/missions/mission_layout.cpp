@@ -15,6 +15,12 @@ const mission_layout& mission_layout_for(const world& w) {
   return w.screen().name == k_rm_solar_system ? k_solar_layout : k_start_layout;
 }
 
+double mission_text_scale(const world& w, double scale) {
+  const double shown = w.gfx().shown_height();
+  const bool phone = shown > 0 && shown < k_small_screen_height;
+  return scale * (phone ? 1 : guide_text_scale(w));
+}
+
 area card_row(const area& card, double top, double height) {
   return {card.left + k_card_margin, top, card.right - k_card_margin, top + height};
 }

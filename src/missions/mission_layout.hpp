@@ -43,6 +43,10 @@ const mission_layout& mission_layout_for(const world& w);
 // The texts of the cards and the goal plate: the game's 24 px Courier at this scale is about
 // 14 px high in an 854x480 window, which shows the 1280x800 screen at 0.6 (a small phone).
 inline constexpr double k_read_scale = 0.97;
+// A text's scale (k_read_scale for most) grown for easy reading. The missions' sizes already
+// read on a phone, so a window too small for the helpers' own text (where guide_text_scale
+// grows that for the phone) leaves them as they are.
+double mission_text_scale(const world& w, double scale = k_read_scale);
 // The font's advance and line height in its own pixels. It is monospaced, so a text's width
 // and its wrapped lines are known here, as the renderer will lay them out.
 inline constexpr double k_char_w = 14.390625, k_line_h = 31.23;

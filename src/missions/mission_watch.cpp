@@ -47,17 +47,18 @@ void mission_watch::end_step() {
 void mission_watch::gui(renderer& r) {
   if (plate_.empty() || world().find<mission_card>() != nullptr) return;
   const gui_space g = gui_space_of(r, world());
+  const double text = mission_text_scale(world());
   // A goal too long for one line takes two, and the plate grows down to hold them.
   const auto width_of = [&](const area& a) { return g.x(a.right - a.left - 20); };
-  const bool one = wrapped_lines(plate_, k_read_scale, width_of(k_solar_layout.goal)) == 1;
+  const bool one = wrapped_lines(plate_, text, width_of(k_solar_layout.goal)) == 1;
   const area& a = one ? k_solar_layout.goal : k_goal_two_lines;
   const double width = width_of(a);
-  const double lines = wrapped_lines(plate_, k_read_scale, width);
+  const double lines = wrapped_lines(plate_, text, width);
   const double bottom =
-      g.y(a.top) + std::max(g.y(a.bottom - a.top), lines * k_line_h * k_read_scale + g.y(6));
+      g.y(a.top) + std::max(g.y(a.bottom - a.top), lines * k_line_h * text + g.y(6));
   guide_panel(r, g.x(a.left), g.y(a.top), g.x(a.right), bottom, 0.85);
-  guide_text(r, g.x((a.left + a.right) / 2), (g.y(a.top) + bottom) / 2, plate_, k_read_scale,
-             halign::center, valign::middle, k_guide_accent, 1, width / k_read_scale);
+  guide_text(r, g.x((a.left + a.right) / 2), (g.y(a.top) + bottom) / 2, plate_, text,
+             halign::center, valign::middle, k_guide_accent, 1, width / text);
 }
 
 void mission_watch::describe(field_sink& out) const {

@@ -26,6 +26,8 @@ class button_parent : public entity {
   void draw(renderer& r) override;
   void gui(renderer& r) override;
   void describe(field_sink& out) const override;
+  // The ship came within the arrival sound's reach during the present (or last) hold.
+  bool arrived() const { return arrival_announced_; }
 
  protected:
   // Sets the image, name and body of a concrete button, then runs the shared creation.

@@ -115,5 +115,43 @@ TEST(body_row, holding_pluto_flies_the_ship_there_and_parks_it) {
   EXPECT_EQ(g.one<button_pluto>().pressed, 0);
 }
 
+// Parked at Pluto, the body stands where the open row is drawn: letting go folds the row so the
+// player sees it. Letting go on the way keeps the row, for the next hold.
+TEST(body_row, letting_go_after_arriving_folds_the_row_and_on_the_way_keeps_it) {
+  guide_session g;
+  g.explore();
+  g.tap(k_more_x, k_more_y);
+  g.gs().time_scale = 0;
+  player_base& ship = g.one<player_base>();
+  pluto& target = g.one<pluto>();
+  ship.x = target.x - 400;
+  ship.y = target.y + 30;
+  button_more_bodies& more = g.one<button_more_bodies>();
+
+  g.s->input.pointer_down(0, column(2), k_body_row_y);
+  g.frames(20);
+  g.s->input.pointer_up(0);
+  g.frames(30);
+  EXPECT_EQ(more.open, 1) << "let go on the way";
+  EXPECT_TRUE(g.one<button_pluto>().visible);
+
+  g.s->input.pointer_down(0, column(2), k_body_row_y);
+  g.frames(700);
+  ASSERT_LT(point_distance(ship.x, ship.y, target.x, target.y), 6 * target.size + 1);
+  EXPECT_EQ(more.open, 1) << "the row stays while the button is held";
+  g.s->input.pointer_up(0);
+  g.frames(1);
+  EXPECT_EQ(more.open, 0);
+  g.w().each<body_button>([](body_button& b) { EXPECT_FALSE(b.visible) << b.kind_name(); });
+  g.frames(1);
+  for (const draw_call& c : g.gfx.calls())
+    EXPECT_FALSE(c.op == draw_op::text && c.text == "Pluto") << "no row name drawn";
+
+  // "+" opens it again as before.
+  g.tap(k_more_x, k_more_y);
+  EXPECT_EQ(more.open, 1);
+  EXPECT_TRUE(g.one<button_pluto>().visible);
+}
+
 }  // namespace
 }  // namespace sc

@@ -4,9 +4,7 @@
 // test's window).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "alloc_count.hpp"
 #include "combat/fun_facts.hpp"
 #include "guide/body_names.hpp"
 #include "guide/fact_about.hpp"
@@ -14,25 +12,11 @@
 #include "guide/way_arrows.hpp"
 #include "guide_session.hpp"
 
-namespace {
-long g_allocations = 0;
-bool g_counting = false;
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(n != 0 ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-
 namespace sc {
 namespace {
+
+using sc::testing::g_allocations;
+using sc::testing::g_counting;
 
 TEST(helpers_frame, names_card_arrows_and_dial_allocate_nothing_once_warm) {
   testing::guide_session g("{\"names\":1,\"hints_seen\":1,\"easy_reading\":1}");

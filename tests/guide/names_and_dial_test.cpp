@@ -1,5 +1,6 @@
 // Names for every body and the speed dial, as the player sees them: with names on, every body
-// in view carries one label of one size on screen; off, only the bodies' own near labels show.
+// in view carries one label of one size on screen, save one that would cover a nearer body's;
+// off, only the bodies' own near labels show.
 // The dial's needle follows the ship's speed, whatever drives the ship.
 #include <gtest/gtest.h>
 
@@ -100,6 +101,71 @@ TEST(body_names, easy_reading_makes_the_labels_larger) {
   ASSERT_NE(l, nullptr);
   const double d = point_distance(sun->x, sun->y, ship.x, ship.y);
   EXPECT_NEAR(std::hypot(l->b.x - l->a.x, l->b.y - l->a.y) / d, 1.3 * 6.0 / 50, 1e-9);
+}
+
+const planet_parent& body_named(guide_session& g, const std::string& name) {
+  const planet_parent* found = nullptr;
+  g.w().each<planet_parent>([&](const planet_parent& b) {
+    if (b.planet_name == name) found = &b;
+  });
+  EXPECT_NE(found, nullptr) << name;
+  return *found;
+}
+
+// Two bodies lined up from where the ship looks: the nearer keeps its name, the farther one's
+// would cover it and is left out; seen apart, both are named. A body in its own label's reach
+// keeps that label as it is, and a name behind it is left out too.
+TEST(body_names, a_farther_label_that_would_cover_a_nearer_one_is_left_out) {
+  struct row {
+    const char* near;
+    const char* far;
+    double near_distance;  // from the ship to the nearer body
+    double apart;          // degrees between the two bodies as the ship sees them
+    bool far_named;
+  };
+  const row rows[] = {
+      {"Makemake", "Eris", 300, 0, false},  {"Makemake", "Eris", 300, 1.5, false},
+      {"Makemake", "Eris", 300, 12, true},  {"Uranus", "Neptune", 400, 0, false},
+      {"Uranus", "Neptune", 400, 12, true}, {"Earth", "Saturn", 60, 0, false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::string(r.near) + " before " + r.far + ", " + std::to_string(r.apart) +
+                 " degrees apart");
+    guide_session g("{\"names\":1,\"hints_seen\":1}");
+    g.explore();
+    g.gs().time_scale = 0;
+    g.frames(1);
+    const planet_parent& a = body_named(g, r.near);
+    const planet_parent& b = body_named(g, r.far);
+    ASSERT_LT(point_distance(a.x, a.y, b.x, b.y) + r.near_distance, 4500);
+    // The ship stands on the line from the far body through the near one, swung about the near
+    // body until the far one is `apart` degrees off it, and looks at the near one.
+    player& ship = g.one<player>();
+    const double line = point_direction(b.x, b.y, a.x, a.y);
+    for (double swing = 0; swing < 90; swing += 0.01) {
+      ship.x = a.x + r.near_distance * dcos(line + swing);
+      ship.y = a.y - r.near_distance * dsin(line + swing);
+      const double off = std::abs(angle_difference(point_direction(ship.x, ship.y, b.x, b.y),
+                                                   point_direction(ship.x, ship.y, a.x, a.y)));
+      if (off >= r.apart) break;
+    }
+    ship.direction = point_direction(ship.x, ship.y, a.x, a.y);
+    ship.speed = 0;
+    g.frames(1);
+    const auto ls = labels(g);
+    const draw_call* la = label_over(ls, a.x, a.y);
+    ASSERT_NE(la, nullptr) << "the nearer body keeps its name";
+    const double width = std::hypot(la->b.x - la->a.x, la->b.y - la->a.y);
+    if (r.near_distance <= 100) {
+      EXPECT_NEAR(width, 6, 1e-9) << "the body's own label, as drawn without names";
+    } else {
+      EXPECT_NEAR(width / point_distance(ship.x, ship.y, a.x, a.y), 6.0 / 50, 1e-9);
+    }
+    EXPECT_EQ(label_over(ls, b.x, b.y) != nullptr, r.far_named);
+    if (!r.far_named) {
+      EXPECT_GT(g.one<body_names>().left_out, 0);
+    }
+  }
 }
 
 // The needle: the last strip the dial draws, from the hub out.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ using testing::mission_play;
 
 constexpr double k_phone = 0.6;      // an 854x480 window's pixels per screen unit
 constexpr double k_least_px = 13.5;  // "about 14 px": the font's size on that phone
+constexpr double k_easy = 1.3;       // easy reading's growth, away from a phone
 
 const font_face& courier() {
   static font_face f;
@@ -35,7 +37,8 @@ const font_face& courier() {
 // Checks the texts drawn in the last frame over the panel whose top edge is `a`'s top, those
 // whose anchor lies in `a` (pointer space); returns how many there were. Texts drawn before
 // the panel (the game's own, under the card) are not the card's.
-int check_texts(mission_play& p, const area& a, const std::string& where) {
+// With easy reading, every text is at least that much larger than the least size.
+int check_texts(mission_play& p, const area& a, const std::string& where, double least) {
   int seen = 0;
   text_block block;
   std::vector<std::pair<area, std::string>> boxes;
@@ -59,7 +62,7 @@ int check_texts(mission_play& p, const area& a, const std::string& where) {
     ++seen;
     const std::string what = where + ": \"" + c.text + "\"";
     // On screen a GUI unit is 800 / gh pointer units tall.
-    EXPECT_GE(c.yscale * 24 / sy * k_phone, k_least_px) << what;
+    EXPECT_GE(c.yscale * 24 / sy * k_phone, least - 1e-9) << what;
     layout_text(courier(), c.text, c.separation, c.wrap_width, block);
     const double left = x + halign_offset(c.state.text_halign, block.width * c.xscale);
     const double top = y + valign_offset(c.state.text_valign, block.height * c.yscale) / sy;
@@ -105,8 +108,19 @@ const char* const k_long_file =
     "several lines of the card and still ends above its button at the bottom.\n";
 
 TEST(mission_text, readable_on_a_phone_and_inside_its_card) {
-  for (const bool teacher : {false, true}) {
-    mission_play p;
+  struct run {
+    bool teacher;  // a teacher's mission file with every text at its longest
+    bool easy;     // easy reading on
+  };
+  for (const run& run : {run{false, false}, run{true, false}, run{false, true}, run{true, true}}) {
+    const bool teacher = run.teacher;
+    SCOPED_TRACE(std::string(teacher ? "teacher's file" : "shipped missions") +
+                 (run.easy ? ", easy reading" : ""));
+    mission_play p(run.easy ? std::optional<std::string>("{\"easy_reading\":1}") : std::nullopt);
+    const double least = k_least_px * (run.easy ? k_easy : 1);
+    const auto check = [&](const area& a, const std::string& where) {
+      return check_texts(p, a, where, least);
+    };
     if (teacher) {
       std::ofstream(p.os.join(p.data.path, "my_missions.txt")) << k_long_file;
     }
@@ -114,13 +128,15 @@ TEST(mission_text, readable_on_a_phone_and_inside_its_card) {
     p.frames(2);
     const auto& ms = desk(p.w()).book.missions;
     ASSERT_FALSE(ms.empty());
-    if (teacher) ASSERT_EQ(ms.back().id, "longest") << (p.console.empty() ? "" : p.console.back());
+    if (teacher) {
+      ASSERT_EQ(ms.back().id, "longest") << (p.console.empty() ? "" : p.console.back());
+    }
     // The board on the start screen, a level at a time.
     const mission_layout& start = mission_layout_for(p.w());
     p.tap(start.button_x, start.button_y);
     for (std::size_t l = 0; l < desk(p.w()).book.levels.size(); ++l) {
       tap_row(p, p.one<mission_board>().tab(static_cast<int>(l)));
-      EXPECT_GT(check_texts(p, start.card, "start board, level " + std::to_string(l + 1)), 3);
+      EXPECT_GT(check(start.card, "start board, level " + std::to_string(l + 1)), 3);
     }
     tap_row(p, p.one<mission_board>().close_row());
     p.explore();
@@ -130,25 +146,27 @@ TEST(mission_text, readable_on_a_phone_and_inside_its_card) {
       // The goal's plate while it runs, and the board with "Stop mission".
       begin_mission(p.w(), static_cast<int>(i));
       p.frames(2);
-      // Two lines reach down to the time scale's panel's height, never over it.
+      // Two lines reach down to the time scale's panel's height, never over it; the larger
+      // letters of easy reading may take a third, still left of the panel.
       const area plate{k_goal_two_lines.left, k_solar_layout.goal.top, k_solar_layout.goal.right,
-                       190};
-      EXPECT_EQ(check_texts(p, plate, id + " goal"), 1);
+                       run.easy ? 250.0 : 190.0};
+      EXPECT_EQ(check(plate, id + " goal"), 1);
       p.tap(k_solar_layout.button_x, k_solar_layout.button_y);
-      EXPECT_GT(check_texts(p, k_solar_layout.card, id + " board"), 3);
+      EXPECT_GT(check(k_solar_layout.card, id + " board"), 3);
       tap_row(p, p.one<mission_board>().close_row());
       // Its card: the fact, the question, and the reason after a wrong answer.
       won(p, static_cast<int>(i));
-      EXPECT_EQ(check_texts(p, k_solar_layout.card, id + " well done"), 4);
+      EXPECT_EQ(check(k_solar_layout.card, id + " well done"), 4);
       p.tap(640, 300);
-      EXPECT_EQ(check_texts(p, k_solar_layout.card, id + " question"), 4);
+      EXPECT_EQ(check(k_solar_layout.card, id + " question"), 4);
       tap_row(p, p.one<mission_card>().answer_row(ms[i].right == 0 ? 1 : 0));
-      EXPECT_GE(check_texts(p, k_solar_layout.card, id + " answered"), 3);
+      EXPECT_GE(check(k_solar_layout.card, id + " answered"), 3);
       tap_row(p, p.one<mission_card>().bottom_row());
       if (certificate* c = p.w().find<certificate>()) {
         certificate_saved(p.w(), "Picture downloaded: solar-cockpit-20270102-153108.png");
         p.frames(1);
-        EXPECT_EQ(check_texts(p, k_solar_layout.card, id + " certificate"), 9);
+        // The certificate is a picture to keep, laid out as one: easy reading leaves it be.
+        EXPECT_EQ(check_texts(p, k_solar_layout.card, id + " certificate", k_least_px), 9);
         p.w().destroy(*c);
         p.frames(1);
       }

@@ -1,11 +1,9 @@
 // A solar-system frame with every body, the ship flying on the joystick, a time button held by
 // two fingers and both panels showing allocates nothing once warm: counted by replacing the
-// global allocation functions for this test executable.
+// global allocation functions (tests/support/alloc_count) in this test executable.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "alloc_count.hpp"
 #include "anim/tween.hpp"
 #include "bodies/bodies.hpp"
 #include "ship/cockpit_overlay.hpp"
@@ -13,25 +11,11 @@
 #include "ship/time/time_parent.hpp"
 #include "test_world.hpp"
 
-namespace {
-long g_allocations = 0;
-bool g_counting = false;
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(n != 0 ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-
 namespace sc {
 namespace {
+
+using sc::testing::g_allocations;
+using sc::testing::g_counting;
 
 constexpr double k_fwd_x = 1195, k_fwd_y = 58;
 

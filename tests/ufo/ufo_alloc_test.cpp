@@ -1,29 +1,9 @@
 // UFOs and their trails allocate nothing per frame once the trails are full: counted by
-// replacing the global allocation functions for this test executable.
+// replacing the global allocation functions (tests/support/alloc_count) in this test executable.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "alloc_count.hpp"
 #include "ufo_world.hpp"
-
-namespace {
-long g_allocations = 0;
-bool g_counting = false;
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(n != 0 ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-// Kept out of line: inlined next to a new-expression, GCC takes the free() for a mismatch.
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace sc::testing {
 namespace {
