@@ -18,7 +18,7 @@ namespace {
 constexpr double k_depth = -1e7 - 1;  // above the help card's place, below message boxes
 constexpr double k_title_h = 36, k_tab_h = 40, k_level_h = 30, k_row_h = 38, k_close_h = 38;
 constexpr double k_name_x = 40;     // the name's place in its row, right of the two stars
-constexpr double k_rows_shown = 4;  // the rows of a level that fit over "Close" at any size
+constexpr double k_rows_shown = 4;  // rows of this height fit over "Close" at any text size
 
 const area& card_of(const world& w) {
   return mission_layout_for(w).card;
@@ -30,7 +30,9 @@ struct bands {
   double title, tab, level, row, close, pitch;
 };
 
-bands bands_of(const world& w) {
+// `rows`: the missions of the level shown; a teacher's level may hold more than four, and
+// then the rows share the same room.
+bands bands_of(const world& w, std::size_t rows = 0) {
   const double text = mission_text_scale(w), title = mission_text_scale(w, 1);
   bands b{};
   b.title = std::max(k_title_h, k_line_h * title + 4);
@@ -43,7 +45,7 @@ bands bands_of(const world& w) {
   const area c = card_of(w);
   const double first = k_card_margin + b.title + b.tab + b.level + k_row_gap;
   const double room = c.bottom - c.top - k_card_margin - b.close - k_row_gap - first;
-  b.pitch = std::min(b.row + k_row_gap, room / k_rows_shown);
+  b.pitch = std::min(b.row + k_row_gap, room / std::max(k_rows_shown, double(rows)));
   b.row = std::min(b.row, b.pitch - 1);
   return b;
 }
@@ -121,7 +123,9 @@ area mission_board::tab(int i) const {
 
 area mission_board::mission_row(int i) const {
   const area c = card_of(world());
-  const bands b = bands_of(world());
+  const auto& levels = desk(world()).book.levels;
+  const auto l = static_cast<std::size_t>(level);
+  const bands b = bands_of(world(), l < levels.size() ? levels[l].missions.size() : 0);
   const double top = c.top + k_card_margin + b.title + b.tab + b.level + k_row_gap;
   return card_row(c, top + i * b.pitch, b.row);
 }

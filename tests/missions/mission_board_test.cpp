@@ -2,6 +2,8 @@
 // pointer while open, and absent with the helpers off.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "guide/body_row.hpp"
 #include "guide/help_card.hpp"
 #include "guide/time_halt.hpp"
@@ -133,6 +135,52 @@ TEST(mission_board, with_the_helpers_off_there_is_no_board_nor_watch) {
   ASSERT_EQ(p.w().screen().name, k_rm_solar_system);
   EXPECT_EQ(p.count<button_missions>(), 0);
   EXPECT_EQ(p.count<mission_watch>(), 0);
+}
+
+// A teacher's level may hold six missions: every row stays inside the card, apart from the
+// others and clear of "Close", at both text sizes and on both screens, and the last one starts.
+TEST(mission_board, a_full_level_of_six_fits_above_close) {
+  std::string file = "level Six of them\n";
+  for (int i = 1; i <= 6; ++i)
+    file += "mission six_" + std::to_string(i) + "\nname Mission number " + std::to_string(i) +
+            "\ngoal Halt time\ncheck time_stopped\ndone Done.\nquestion Which?\n"
+            "right This one\nwrong That one\nwrong The other\nwhy Because.\n";
+  for (const bool easy : {false, true}) {
+    SCOPED_TRACE(easy ? "easy reading" : "usual text");
+    mission_play p(easy ? std::optional<std::string>("{\"easy_reading\":1}") : std::nullopt);
+    std::ofstream(p.os.join(p.data.path, "my_missions.txt")) << file;
+    p.start();
+    p.frames(2);
+    const auto& levels = desk(p.w()).book.levels;
+    ASSERT_FALSE(levels.empty());
+    ASSERT_EQ(levels.back().missions.size(), 6u);
+    const int level = static_cast<int>(levels.size()) - 1;
+    p.tap(k_start_layout.button_x, k_start_layout.button_y);
+    for (const bool in_space : {false, true}) {
+      SCOPED_TRACE(in_space ? "in space" : "start screen");
+      if (in_space) {
+        p.tap(k_start_layout.button_x, k_start_layout.button_y);  // closes it
+        p.tap(640, 250);
+        p.frames(2);
+        p.tap(k_solar_layout.button_x, k_solar_layout.button_y);
+      }
+      const area t = p.one<mission_board>().tab(level);
+      p.tap((t.left + t.right) / 2, (t.top + t.bottom) / 2);
+      const mission_board& b = p.one<mission_board>();
+      const area close = b.close_row(), card = mission_layout_for(p.w()).card;
+      for (int i = 0; i < 6; ++i) {
+        const area r = b.mission_row(i);
+        EXPECT_GE(r.top, card.top) << i;
+        EXPECT_LT(r.bottom, close.top) << i;
+        if (i > 0) EXPECT_LT(b.mission_row(i - 1).bottom, r.top) << i;
+      }
+    }
+    const area last = p.one<mission_board>().mission_row(5);
+    p.tap((last.left + last.right) / 2, (last.top + last.bottom) / 2);
+    p.frames(2);
+    ASSERT_GE(desk(p.w()).active, 0);
+    EXPECT_EQ(desk(p.w()).book.missions[static_cast<std::size_t>(desk(p.w()).active)].id, "six_6");
+  }
 }
 
 }  // namespace
