@@ -74,15 +74,7 @@ void fit_text(renderer& r, double x, double y, std::string_view s, double scale,
               halign h, valign v, rgb colour) {
   const double natural = characters(s) * k_char_w * scale;
   const double xscale = natural > width && natural > 0 ? scale * width / natural : scale;
-  const render_state saved = r.state();
-  r.set_lighting(false);
-  r.set_font(&assets::fnt_courier_24);
-  r.set_halign(h);
-  r.set_valign(v);
-  r.set_colour(colour);
-  r.set_alpha(1);
-  r.text(x, y, s, xscale, scale, 0, -1, -1);
-  r.mutable_state() = saved;
+  guide_text(r, x, y, s, xscale, scale, h, v, colour, 1, -1);
 }
 
 void draw_row(renderer& r, const world& w, const area& a, std::string_view text, double scale,
