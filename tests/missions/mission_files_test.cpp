@@ -56,9 +56,12 @@ TEST(mission_files, a_teachers_file_adds_a_level_and_a_bad_line_costs_one_missio
     for (const mission& m : book.missions) mine += m.id.rfind("class_", 0) == 0 ? 1 : 0;
     EXPECT_EQ(mine, c.missions) << c.problem;
     EXPECT_EQ(book.levels.size(), c.missions > 0 ? 4u : 3u) << c.problem;
-    if (c.missions > 0) EXPECT_EQ(book.levels[3].title, "Our class trip");
+    if (c.missions > 0) {
+      ASSERT_EQ(book.levels.size(), 4u);
+      EXPECT_EQ(book.levels[3].title, "Our class trip");
+    }
     if (c.problem.empty()) {
-      EXPECT_TRUE(p.console.empty()) << p.console.front();
+      EXPECT_TRUE(p.console.empty()) << (p.console.empty() ? "" : p.console.front());
     } else {
       ASSERT_EQ(p.console.size(), 1u) << c.problem;
       EXPECT_EQ(p.console[0].rfind("missions: ", 0), 0u) << p.console[0];
