@@ -7,6 +7,7 @@
 #include "engine/world.hpp"
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
+#include "text/string_helpers.hpp"
 
 namespace sc {
 
@@ -19,13 +20,6 @@ namespace {
 // Sixteen short lines and their comments; anything far larger is not the table.
 constexpr std::size_t k_size_limit = 64 * 1024;
 constexpr double k_hours_per_day = 24, k_days_per_year = 365.25;
-
-std::string_view trim(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r");
-  return s.substr(first, last - first + 1);
-}
 
 // A positive finite number filling the whole field.
 bool positive(std::string_view s, double& out) {
@@ -44,9 +38,9 @@ bool positive(std::string_view s, double& out) {
 bool amount(std::string_view field, std::string_view units, const double* scale, double& out) {
   const auto space = field.find_last_of(" \t");
   if (space == std::string_view::npos) return false;
-  const std::string_view unit = trim(field.substr(space + 1));
+  const std::string_view unit = trimmed(field.substr(space + 1));
   double v = 0;
-  if (unit.size() != 1 || !positive(trim(field.substr(0, space)), v)) return false;
+  if (unit.size() != 1 || !positive(trimmed(field.substr(0, space)), v)) return false;
   const auto u = units.find(unit[0]);
   if (u == std::string_view::npos) return false;
   out = v * scale[u];
@@ -71,7 +65,7 @@ const char* read_row(std::string_view line, body_figures& row) {
   while (true) {
     const auto bar = line.find('|');
     if (n == f.size()) return "more than six fields";
-    f[n++] = trim(line.substr(0, bar));
+    f[n++] = trimmed(line.substr(0, bar));
     if (bar == std::string_view::npos) break;
     line.remove_prefix(bar + 1);
   }
@@ -118,7 +112,7 @@ void body_figure_table::parse(std::string_view text, std::string_view file,
     const std::string_view raw = text.substr(0, nl);
     text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
     ++number;
-    const std::string_view line = trim(raw);
+    const std::string_view line = trimmed(raw);
     if (line.empty() || line.front() == '#') continue;
     body_figures row;
     const char* why =

@@ -37,17 +37,19 @@ void size_line(double km, double earth_km, figure_line& out) {
   }
 }
 
+// "LABEL: N SMALL" up to two of the larger unit, then "LABEL: N LARGE".
+void in_units(double amount, double per_large, const char* label, const char* small,
+              const char* large, figure_line& out) {
+  char n[16];
+  const bool in_large = amount >= 2 * per_large;
+  number(in_large ? amount / per_large : amount, n, sizeof n);
+  std::snprintf(out.data(), out.size(), "%s: %s %s", label, n, in_large ? large : small);
+}
+
 // Hours up to two days, then days.
 void day_line(const body_figures& b, figure_line& out) {
-  const char* label = b.orbits == orbit_centre::none ? "Spin" : "Day";
-  char n[16];
-  if (b.day_hours < 2 * k_hours_per_day) {
-    number(b.day_hours, n, sizeof n);
-    std::snprintf(out.data(), out.size(), "%s: %s hours", label, n);
-  } else {
-    number(b.day_hours / k_hours_per_day, n, sizeof n);
-    std::snprintf(out.data(), out.size(), "%s: %s days", label, n);
-  }
+  in_units(b.day_hours, k_hours_per_day, b.orbits == orbit_centre::none ? "Spin" : "Day", "hours",
+           "days", out);
 }
 
 // Days up to two years, then years.
@@ -56,15 +58,8 @@ void year_line(const body_figures& b, figure_line& out) {
     std::snprintf(out.data(), out.size(), "Year: none, planets orbit it");
     return;
   }
-  const char* label = b.orbits == orbit_centre::earth ? "Round Earth" : "Year";
-  char n[16];
-  if (b.year_days < 2 * k_days_per_year) {
-    number(b.year_days, n, sizeof n);
-    std::snprintf(out.data(), out.size(), "%s: %s days", label, n);
-  } else {
-    number(b.year_days / k_days_per_year, n, sizeof n);
-    std::snprintf(out.data(), out.size(), "%s: %s years", label, n);
-  }
+  in_units(b.year_days, k_days_per_year, b.orbits == orbit_centre::earth ? "Round Earth" : "Year",
+           "days", "years", out);
 }
 
 }  // namespace

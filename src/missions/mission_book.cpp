@@ -1,4 +1,5 @@
 #include "missions/mission_book.hpp"
+#include "text/string_helpers.hpp"
 
 #include <cctype>
 #include <cmath>
@@ -21,12 +22,6 @@ std::string folded(std::string_view s) {
     if (std::isalnum(static_cast<unsigned char>(c)))
       out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
-}
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
 }
 
 std::vector<std::string_view> words(std::string_view s) {

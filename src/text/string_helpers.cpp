@@ -1,5 +1,7 @@
 #include "text/string_helpers.hpp"
 
+#include <cctype>
+
 namespace sc {
 
 namespace {
@@ -27,6 +29,12 @@ bool is_one_char(std::string_view c) {
 }
 
 }  // namespace
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
 
 std::size_t utf8_length(std::string_view s) {
   std::size_t n = 0;

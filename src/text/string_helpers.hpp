@@ -9,6 +9,9 @@
 
 namespace sc {
 
+// s without the white space (spaces, tabs, line ends) at either end.
+std::string_view trimmed(std::string_view s);
+
 // Number of characters: every byte that does not continue a multi-byte sequence starts one,
 // so malformed text still gives a count instead of failing.
 std::size_t utf8_length(std::string_view s);
