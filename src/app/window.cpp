@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #if defined(__linux__)
@@ -40,6 +41,12 @@
 namespace sc {
 
 namespace {
+
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+constexpr bool k_frames_into_window = false;
+#else
+constexpr bool k_frames_into_window = true;
+#endif
 
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(__linux__)
 // On an X server without a window manager nobody carries out SDL's change of mode: SDL
@@ -138,9 +145,12 @@ bool game_window::open_sdl(const window_options& options, std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
 #endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  // Depth lives in the offscreen frame; the window only receives finished pixels.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  // Depth usually lives in the offscreen frame and the window only receives finished pixels.
+  // A software renderer on Linux may draw straight into the window it fills (see
+  // handle_resize), which then needs depth and stencil of its own.
+  const int window_depth = k_frames_into_window && !options.headless ? 24 : 0;
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, window_depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, window_depth > 0 ? 8 : 0);
 
   Uint32 flags = SDL_WINDOW_OPENGL;
   if (options.headless)
@@ -148,8 +158,17 @@ bool game_window::open_sdl(const window_options& options, std::string& error) {
   else
     flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen && !options.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(1, options.width), std::max(1, options.height), flags);
+  auto create = [&] {
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            std::max(1, options.width), std::max(1, options.height), flags);
+  };
+  window_ = create();
+  if (window_ == nullptr && window_depth > 0) {
+    // A display without such a visual still gets a window, and the frame is copied into it.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    window_ = create();
+  }
   if (window_ == nullptr) {
     error = std::string("SDL window: ") + SDL_GetError();
     return false;
@@ -174,6 +193,10 @@ bool game_window::open_sdl(const window_options& options, std::string& error) {
   }
 #endif
   if (!options.headless) SDL_GL_SetSwapInterval(1);
+  int depth = 0, stencil = 0;
+  window_has_depth_ = window_depth > 0 && SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth) == 0 &&
+                      SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil) == 0 && depth >= 24 &&
+                      stencil >= 8;
   return true;
 }
 
@@ -365,6 +388,13 @@ void game_window::handle_resize() {
   // scaled up when shown; a frame the driver still refuses is tried at half the size.
   constexpr double k_max_frame_pixels = 4096.0 * 2560.0;
   frame_size f = cap_frame(frame_px_.w, frame_px_.h, max_frame_side_, k_max_frame_pixels);
+  // A software renderer pays for the copy into the window pixel by pixel (a tenth of a frame's
+  // budget at 2560x1600): a frame that fills the window may be drawn there directly.
+  // Multisampled frames keep their own buffers, letterboxed ones the copy that places them.
+  static const bool copy_asked = std::getenv("SC_FRAME_COPY") != nullptr;
+  gfx_->allow_window_frame(!headless_ && window_has_depth_ && !multisampled_ && !copy_asked &&
+                           f.w == pw && f.h == ph && frame_px_.x == 0 && frame_px_.y == 0 &&
+                           frame_px_.w == pw && frame_px_.h == ph);
   while (!gfx_->resize(f.w, f.h) && f.w > gl::k_screen_w / 4)
     f = cap_frame(f.w / 2.0, f.h / 2.0, 0, 0);
 }
@@ -381,9 +411,13 @@ void game_window::present() {
     glFlush();
     return;
   }
+  const gl::frame_target& t = gfx_->target();
+  if (t.is_window()) {
+    SDL_GL_SwapWindow(window_);
+    return;
+  }
   int pw = 0, ph = 0;
   SDL_GL_GetDrawableSize(window_, &pw, &ph);
-  const gl::frame_target& t = gfx_->target();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glViewport(0, 0, pw, ph);
   glDisable(GL_SCISSOR_TEST);

@@ -76,6 +76,7 @@ class game_window {
   void* egl_context_ = nullptr;
   bool headless_ = false;
   bool multisampled_ = false;
+  bool window_has_depth_ = false;  // the window's own buffers could take the frame's draws
   int headless_w_ = 0, headless_h_ = 0;
   bool owns_video_ = false;
   std::unique_ptr<gl_renderer> gfx_;

@@ -114,6 +114,17 @@ bool gl_renderer::cut_out_of_backdrop(long x, long backdrop) {
   return true;
 }
 
+long gl_renderer::scaled_world_end() const {
+  const long gui = first_gui_ >= 0 ? first_gui_ : static_cast<long>(commands_.size());
+  const long end = std::min(world_end_, gui);
+  const long masking = occluder_.command;
+  if (masking < end || occluder_.through < 0) return end;
+  for (long i = end; i < masking; ++i)
+    if (commands_[static_cast<std::size_t>(i)].kind != gl::draw_command::op::clear_depth)
+      return end;
+  return std::min(occluder_.through, gui);
+}
+
 void gl_renderer::plan_order() {
   const long n = static_cast<long>(commands_.size());
   order_.clear();

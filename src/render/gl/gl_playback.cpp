@@ -110,11 +110,12 @@ void gl_renderer::play_frame() {
   GLuint stencil_mask = 0;
   int since_flush = 0;
   const long played = static_cast<long>(order_.size());
+  const long scaled_end = world_scaled_ ? scaled_world_end() : n;
   for (long at = 0; at < played; ++at) {
     const long i = order_[static_cast<std::size_t>(at)];
     if (fates_[static_cast<std::size_t>(i)] == fate::dropped) continue;
     const gl::draw_command& c = commands_[static_cast<std::size_t>(i)];
-    if (world_scaled_ && (i >= world_end_ || (first_gui_ >= 0 && i >= first_gui_))) {
+    if (world_scaled_ && i >= scaled_end) {
       // The overlays go at the frame's resolution, over the world scaled up; the stencil
       // there is empty, so nothing more is masked.
       leave_world_target();

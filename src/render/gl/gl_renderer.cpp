@@ -130,6 +130,14 @@ bool gl_renderer::read_frame(std::vector<std::uint8_t>& rgb_out, int& width, int
 void gl_renderer::begin_frame() {
   if (!rasterising_) return;
   if (in_frame_) play_frame();
+  const bool into_window = window_frame_allowed_ && world_scale_ < 1 && !rehearsing_;
+  if (into_window != target_.is_window()) {
+    const int w = target_.width(), h = target_.height();
+    if (into_window)
+      target_.use_window(w, h);
+    else if (!target_.resize(w, h, samples_))
+      target_.use_window(w, h);  // no memory for the offscreen frame: the window still works
+  }
   world_scaled_ = world_scale_ < 1 && !rehearsing_ &&
                   world_target_.resize(
                       std::max(1, static_cast<int>(target_.width() * world_scale_)),

@@ -39,6 +39,11 @@ class gl_renderer : public renderer {
 
   // The frame's size in pixels (the game screen scaled to fit the window).
   bool resize(int width, int height);
+  // Whether frames may be drawn straight into the window's buffers, which are the frame's
+  // size (see frame_target). They are only while the world is scaled down: the window's
+  // buffers are rasterised the other way up, which moves rounding by a level here and there,
+  // and a machine that keeps up sees the picture of the offscreen frame unchanged.
+  void allow_window_frame(bool on) { window_frame_allowed_ = on; }
   const gl::frame_target& target() const { return target_; }
   bool read_frame(std::vector<std::uint8_t>& rgb, int& width, int& height) const;
   void set_clear_colour(rgb c) { clear_ = c; }
@@ -166,6 +171,7 @@ class gl_renderer : public renderer {
   // An image whose opaque cells may hide in advance what the frame drew before it.
   struct occluder {
     long command = -1;
+    long through = -1;  // one past the image's last draw: its blended cells follow the opaque
     long pixels = 0;
     bool needs_no_later_depth = false;
   };
@@ -204,6 +210,9 @@ class gl_renderer : public renderer {
   // How a played command meets the zones where split draws keep their turn.
   enum class zone_test : std::uint8_t { none, outside, inside };
   void plan_order();
+  // Where a scaled frame's world ends: at the world's end, or past the overlay that masks it
+  // when nothing else lies between (so its fill is at the world's resolution too).
+  long scaled_world_end() const;
   void note_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& viewproj);
   void note_stream(std::size_t first);
   void drop_hidden();
@@ -232,7 +241,8 @@ class gl_renderer : public renderer {
   gl::frame_target world_target_;  // the world's smaller frame, while scaled
   double world_scale_ = 1;
   bool world_scaled_ = false;  // the frame being drawn began in world_target_
-  long first_gui_ = -1;        // the frame's first command of the GUI pass
+  bool window_frame_allowed_ = false;
+  long first_gui_ = -1;  // the frame's first command of the GUI pass
   std::unique_ptr<gl::texture_cache> textures_;
   std::unique_ptr<gl::mesh_cache> meshes_;
   std::unique_ptr<gl::stream_buffer> stream_;

@@ -98,6 +98,7 @@ void gl_renderer::textured_quad(const gl::texture_frame& tf, draw_setup d, const
     push_quad(corners, float(fx0), float(fy0), float(fx1), float(fy1), colour);
   };
   const bool opaque = colour.a == 255;
+  bool occludes = false;
   if (opaque && g.opaque_cells > 0) {
     // The opaque cells may hide what the frame drew before, if this draw is sure to land
     // there: with the depth test on, no depth but flat 2D's may lie in its way.
@@ -116,6 +117,7 @@ void gl_renderer::textured_quad(const gl::texture_frame& tf, draw_setup d, const
     if ((!depth_test || !uneven) && pixels > occluder_.pixels) {
       occluder_.command = static_cast<long>(commands_.size()) - 1;
       occluder_.pixels = pixels;
+      occludes = true;
       occluder_.needs_no_later_depth = !depth_test && wrote_depth;
     }
   }
@@ -123,6 +125,7 @@ void gl_renderer::textured_quad(const gl::texture_frame& tf, draw_setup d, const
   for (const gl::cell_rect& r : tf.rects)
     if (r.kind == gl::cell_kind::mixed || (!opaque && r.kind == gl::cell_kind::opaque)) emit(r);
   stream_draw(GL_TRIANGLES, d, first, tf.min_alpha / 255.0);
+  if (occludes) occluder_.through = static_cast<long>(commands_.size());
 }
 
 void gl_renderer::image(const sprite_info& spr, double frame, double x, double y, double xscale,
