@@ -9,6 +9,7 @@ constexpr long k_settle = 15;    // frames after a change before the next is con
 constexpr long k_room = 60;      // two seconds with room to spare before going up
 constexpr double k_fits = 0.75;  // of the budget, for a frame one step up (its fill grown)
 constexpr int k_behind = 13;     // steps over the last ten frames before going down (23 fps)
+constexpr double k_over = 1.05;  // of the budget: the typical frame's work when a little behind
 }  // namespace
 
 void resolution_governor::reset() {
@@ -17,7 +18,14 @@ void resolution_governor::reset() {
   roomy_ = 0;
 }
 
+void resolution_governor::start_near(double scale) {
+  if (measured_) return;
+  step_ = 0;
+  while (step_ + 1 < k_steps.size() && k_steps[step_ + 1] >= scale - 1e-9) ++step_;
+}
+
 void resolution_governor::frame(int steps, double busy) {
+  measured_ = true;
   steps_[seen_ % k_window] = steps;
   recent_[seen_ % k_window] = busy;
   ++seen_;
@@ -25,8 +33,14 @@ void resolution_governor::frame(int steps, double busy) {
   if (since_change_ < k_settle || seen_ < k_window) return;
   int ran = 0;
   for (int n : steps_) ran += n;
+  // A little behind with most frames over the budget (26 fps, say) is as much a reason as
+  // being far behind: it is never smooth. Catching up at all is required too, so that a
+  // present that waits for the display's refresh does not count as work.
+  std::array<double, k_window> sorted = recent_;
+  std::nth_element(sorted.begin(), sorted.begin() + k_window / 2, sorted.end());
+  const bool over = ran > static_cast<int>(k_window) && sorted[k_window / 2] > k_over * budget_;
   // After a change only frames drawn at the new resolution count.
-  if (ran >= k_behind && step_ + 1 < k_steps.size()) {
+  if ((ran >= k_behind || over) && step_ + 1 < k_steps.size()) {
     ++step_;
     reset();
     return;

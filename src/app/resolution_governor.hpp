@@ -21,6 +21,9 @@ class resolution_governor {
   void frame(int steps, double busy);
   // Forget what was measured (a new screen, a resized window): its frames were another kind.
   void reset();
+  // Where to start before any frame of a visit was measured: the nearest step at or above
+  // `scale`. Once frames were measured, what they showed is kept instead.
+  void start_near(double scale);
   double scale() const { return k_steps[step_]; }
 
  private:
@@ -32,6 +35,7 @@ class resolution_governor {
   std::size_t seen_ = 0;
   long since_change_ = 0;
   long roomy_ = 0;  // frames in a row that would fit one step up
+  bool measured_ = false;
 };
 
 }  // namespace sc

@@ -1,6 +1,7 @@
 #include "app/smooth_frames.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
@@ -8,12 +9,20 @@
 
 namespace sc {
 
+namespace {
+constexpr double k_affordable_pixels = 1280.0 * 800.0;
+}  // namespace
+
 smooth_frames::smooth_frames(gl_renderer& gl, const std::string& content_dir, double fps,
                              double fixed_scale)
     : gl_(gl), prep_(gl, content_dir), governor_(1.0 / fps), fixed_scale_(fixed_scale) {}
 
 void smooth_frames::before_step(const world& w) {
-  if (!prep_.done() && w.screen().name == k_rm_solar_system) prep_.finish();
+  if (w.screen().name == k_rm_solar_system) {
+    if (!prep_.done()) prep_.finish();
+    // The visit's first frame too.
+    gl_.set_world_scale(visit_scale());
+  }
   start_drawn_ = start_drawn_ || w.screen().name == k_rm_start;
 }
 
@@ -21,8 +30,19 @@ bool smooth_frames::after_pass(const world& w, int steps, double busy) {
   const bool in_visit = w.screen().name == k_rm_solar_system;
   if (!in_visit) governor_.reset();
   if (in_visit && steps > 0) governor_.frame(steps, busy);
-  gl_.set_world_scale(!in_visit ? 1.0 : fixed_scale_ > 0 ? fixed_scale_ : governor_.scale());
+  gl_.set_world_scale(in_visit ? visit_scale() : 1.0);
   return in_visit;
+}
+
+double smooth_frames::visit_scale() {
+  if (fixed_scale_ > 0) return fixed_scale_;
+  // A software renderer filling a large window would fall behind for the seconds that
+  // measuring takes: the first visit starts with the world at about 1280x800's pixels.
+  if (!gl_.multisampled()) {
+    const double pixels = double(gl_.target().width()) * gl_.target().height();
+    governor_.start_near(std::sqrt(k_affordable_pixels / std::max(1.0, pixels)));
+  }
+  return governor_.scale();
 }
 
 void smooth_frames::prepare(double budget) {

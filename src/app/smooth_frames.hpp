@@ -38,6 +38,8 @@ class smooth_frames {
   bool prepared() const { return prep_.done(); }
 
  private:
+  double visit_scale();
+
   gl_renderer& gl_;
   rehearsal prep_;
   resolution_governor governor_;

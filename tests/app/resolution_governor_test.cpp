@@ -60,5 +60,39 @@ TEST(resolution_governor, a_frame_that_would_not_fit_a_step_up_stays_down) {
   for (double s : held) EXPECT_EQ(s, 0.85);
 }
 
+TEST(resolution_governor, a_little_behind_with_every_frame_over_budget_steps_down) {
+  // 26 presents a second: every frame 38 ms of work, one step in eight caught up.
+  resolution_governor g(k_budget);
+  for (int i = 0; i < 20; ++i) {
+    feed(g, 7, 1, 0.038);
+    feed(g, 1, 2, 0.038);
+  }
+  EXPECT_LT(g.scale(), 1.0);
+  // The same work while keeping up (a present that waits for the display): no change.
+  resolution_governor vsync(k_budget);
+  feed(vsync, 300, 1, 0.038);
+  EXPECT_EQ(vsync.scale(), 1.0);
+}
+
+TEST(resolution_governor, a_first_guess_holds_only_until_frames_are_measured) {
+  // The nearest step at or above the guess; a guess above full resolution is full resolution.
+  const std::pair<double, double> guesses[] = {{0.5, 0.5}, {0.667, 0.72}, {0.8, 0.85},
+                                               {0.2, 0.5}, {1.0, 1.0},    {3.0, 1.0}};
+  for (const auto& [guess, step] : guesses) {
+    resolution_governor g(k_budget);
+    g.start_near(guess);
+    EXPECT_EQ(g.scale(), step) << guess;
+  }
+  // Measured frames win: a machine with room climbs from the guess, and a later guess (the
+  // next visit, another window) no longer moves it.
+  resolution_governor g(k_budget);
+  g.start_near(0.5);
+  feed(g, 600, 1, 0.005);
+  EXPECT_EQ(g.scale(), 1.0);
+  g.reset();
+  g.start_near(0.5);
+  EXPECT_EQ(g.scale(), 1.0);
+}
+
 }  // namespace
 }  // namespace sc

@@ -45,6 +45,7 @@ class gl_renderer : public renderer {
   // and a machine that keeps up sees the picture of the offscreen frame unchanged.
   void allow_window_frame(bool on) { window_frame_allowed_ = on; }
   const gl::frame_target& target() const { return target_; }
+  bool multisampled() const { return samples_ > 1; }
   bool read_frame(std::vector<std::uint8_t>& rgb, int& width, int& height) const;
   void set_clear_colour(rgb c) { clear_ = c; }
   // Off: frames and primitives are accepted and change nothing on screen (the render state
