@@ -28,8 +28,14 @@ void smooth_frames::before_step(const world& w) {
 
 bool smooth_frames::after_pass(const world& w, int steps, double busy) {
   const bool in_visit = w.screen().name == k_rm_solar_system;
-  if (!in_visit) governor_.reset();
-  if (in_visit && steps > 0) governor_.frame(steps, busy);
+  if (in_visit) {
+    // The first guess comes before the first measuring (of the pass that left the start
+    // screen), which would otherwise rule it out.
+    visit_scale();
+    if (steps > 0) governor_.frame(steps, busy);
+  } else {
+    governor_.reset();
+  }
   gl_.set_world_scale(in_visit ? visit_scale() : 1.0);
   return in_visit;
 }

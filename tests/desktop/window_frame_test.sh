@@ -68,3 +68,14 @@ off = sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3])
 print(f"scaled world, window against copy: {off} pixels differ, by at most {worst}")
 assert worst <= 2 and off < wa * ha // 100, "the window's own frame is not the copied picture"
 PY
+
+# A window larger than 1280x800 starts its first visit with the world at about that many
+# pixels (1920x1200: the 0.72 step), before a single frame of the visit was measured.
+mkdir "$work/large"
+LP_NUM_THREADS=2 SC_FRAME_LOG="$work/large.tsv" xvfb-run -a -s "-screen 0 2000x1300x24" \
+  "$game" --window 1920x1200 --windowed --input "$script" --frames 150 --seed 3 \
+  --data-dir "$work/large" >"$work/large.out" 2>&1 || { cat "$work/large.out"; exit 1; }
+first="$(awk 'NR == 1 { for (i = 1; i <= NF; i++) c[$i] = i; next }
+              $c["in_visit"] == 1 && $c["presented"] == 1 { print $c["world_scale"]; exit }' \
+         "$work/large.tsv")"
+[ "$first" = "0.72" ] || { echo "first visit frame of a 1920x1200 window at '$first', not 0.72"; exit 1; }
