@@ -130,8 +130,10 @@ bool gl_renderer::read_frame(std::vector<std::uint8_t>& rgb_out, int& width, int
 void gl_renderer::begin_frame() {
   if (!rasterising_) return;
   if (in_frame_) play_frame();
-  const bool into_window = window_frame_allowed_ && world_scale_ < 1 && !rehearsing_;
-  if (into_window != target_.is_window()) {
+  // A rehearsed frame keeps the buffers it finds: its one pixel is drawn over next frame.
+  const bool larger = double(target_.width()) * target_.height() > gl::k_screen_w * gl::k_screen_h;
+  const bool into_window = window_frame_allowed_ && (world_scale_ < 1 || larger);
+  if (!rehearsing_ && into_window != target_.is_window()) {
     const int w = target_.width(), h = target_.height();
     if (into_window)
       target_.use_window(w, h);

@@ -40,9 +40,10 @@ class gl_renderer : public renderer {
   // The frame's size in pixels (the game screen scaled to fit the window).
   bool resize(int width, int height);
   // Whether frames may be drawn straight into the window's buffers, which are the frame's
-  // size (see frame_target). They are only while the world is scaled down: the window's
-  // buffers are rasterised the other way up, which moves rounding by a level here and there,
-  // and a machine that keeps up sees the picture of the offscreen frame unchanged.
+  // size (see frame_target). They are only while the world is scaled down or the frame is
+  // larger than 1280x800: the window's buffers are rasterised the other way up, which moves
+  // rounding by a level here and there, and at 1280x800 a machine that keeps up sees the
+  // picture of the offscreen frame unchanged.
   void allow_window_frame(bool on) { window_frame_allowed_ = on; }
   const gl::frame_target& target() const { return target_; }
   bool multisampled() const { return samples_ > 1; }
