@@ -52,7 +52,11 @@ double smooth_frames::visit_scale() {
 }
 
 void smooth_frames::prepare(double budget) {
+  // The rehearsed visit draws at the scale the real one will start at, into the same frames.
+  const double shown = gl_.world_scale();
+  gl_.set_world_scale(visit_scale());
   prep_.run(std::max(0.006, budget));
+  gl_.set_world_scale(shown);
 }
 
 }  // namespace sc

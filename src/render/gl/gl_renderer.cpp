@@ -140,7 +140,9 @@ void gl_renderer::begin_frame() {
     else if (!target_.resize(w, h, samples_))
       target_.use_window(w, h);  // no memory for the offscreen frame: the window still works
   }
-  world_scaled_ = world_scale_ < 1 && !rehearsing_ &&
+  // Rehearsed frames too: llvmpipe builds its code for the buffers' formats, so the visit's
+  // first frame must not be the first to draw into the world's smaller frame.
+  world_scaled_ = world_scale_ < 1 &&
                   world_target_.resize(
                       std::max(1, static_cast<int>(target_.width() * world_scale_)),
                       std::max(1, static_cast<int>(target_.height() * world_scale_)), samples_);
