@@ -9,6 +9,8 @@ game="$1/src/app/solar-cockpit"
 script="$2/examples/explore.txt"
 command -v xvfb-run >/dev/null || exit 77
 work="$(mktemp -d)"
+# An asan build's windows: SDL's D-Bus connection is a system library's, not a leak of ours.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/system_leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
 run() {  # NAME WORLD_RESOLUTION COMMAND...
