@@ -161,15 +161,19 @@ void rehearsal::run(double budget, bool may_wait) {
   const auto start = clock::now();
   const auto end =
       start + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(budget));
-  // Another piece starts only when one as long as the last would still fit.
+  // Another piece starts only when one as long as the last would still fit. A piece that drew
+  // something new leaves the driver work this clock does not see (its own code for the draw,
+  // built in the browser's graphics process): the slice ends there.
   clock::duration last{};
   slice_over_ = false;
   for (auto t = start; !slice_over_ && (t == start || t + last < end);) {
+    const long drawn = gl_.new_draw_states();
     if (!step(may_wait)) {
       done_ = true;
       gl_.mark_prepared();
       return;
     }
+    slice_over_ = slice_over_ || (may_wait && gl_.new_draw_states() != drawn);
     const auto now = clock::now();
     last = now - t;
     t = now;

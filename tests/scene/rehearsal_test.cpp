@@ -106,6 +106,32 @@ TEST_F(rehearsal_test, after_it_no_example_visit_loads_or_builds_anything_in_pla
   }
 }
 
+// The driver builds code of its own for every variant and fixed state it meets, in the
+// browser's graphics process where a slice's clock does not see it: no slice of the rehearsal,
+// however long its budget, makes the driver build more than one rehearsed frame may ask of it,
+// and the measured visit afterwards builds nothing.
+TEST_F(rehearsal_test, no_slice_brings_the_driver_more_than_a_rehearsed_frame_may) {
+  gl_renderer& gl = window->gl();
+  rehearsal prep(gl, k_content);
+  long slices = 0;
+  while (!prep.done()) {
+    const long before = gl.new_draw_states();
+    prep.run(1.0);
+    ++slices;
+    ASSERT_LE(gl.new_draw_states() - before, gl::k_driver_work_per_rehearsed_frame)
+        << "slice " << slices;
+  }
+  EXPECT_GT(gl.new_draw_states(), 20);
+  std::ifstream in(std::string(SC_EXAMPLES_DIR) + "/../bench/frames/visit.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  const input_script visit = parse(text.str());
+  ASSERT_FALSE(visit.events.empty());
+  const long lazy = gl.lazy_loads();
+  play(visit, visit.events.back().frame + 90);
+  EXPECT_EQ(gl.lazy_loads(), lazy);
+}
+
 TEST_F(rehearsal_test, slices_between_frames_leave_the_game_and_its_picture_alone) {
   const input_script visit = parse(
       "10 pointer_down 0 640 630\n12 pointer_up 0\n40 pointer_down 0 640 250\n42 pointer_up 0\n"

@@ -66,8 +66,13 @@ class gl_renderer : public renderer {
   // say that it is not done yet).
   gl::build_step build_pending_program(bool may_wait);
   // Plays, in a frame of its own writing one pixel, one draw that a rehearsed frame left out
-  // and whose variant nothing has drawn since; false when none is left. Call between frames.
+  // and whose variant and state nothing has drawn since; false when none is left. Call between
+  // frames.
   bool play_kept_draw();
+  // Draws so far of a variant or fixed state for the first time, each making the driver build
+  // code of its own; and of those, the ones in play after mark_prepared().
+  long new_draw_states() const { return warmup_.new_states; }
+  long late_draw_states() const { return warmup_.late_states; }
 
   // The 3D world's share of the frame's resolution in each direction (0.5 to 1): below 1 the
   // world is drawn into a smaller frame and scaled up, and the overlays that follow it (HUD,
@@ -241,6 +246,7 @@ class gl_renderer : public renderer {
   int samples_ = 0;
   bool rasterising_ = true;
   bool rehearsing_ = false;
+  bool stamping_ = false;  // a draw writes the stencil only
   bool prepared_ = false;
   long lazy_programs_ = 0;
   gl::warmup_state warmup_;
