@@ -45,6 +45,18 @@ constexpr const char* k_script = R"(
 )";
 constexpr long k_frames = 260;
 
+// The Sun as a point light, then two directional ones.
+constexpr gl::light_signature k_solar_lights{3, 0b001};
+
+constexpr gl::shader_key lit_textured_cutout() {
+  gl::shader_key k;
+  k.lit = true;
+  k.discard_clear = true;
+  return k;
+}
+
+constexpr gl::early_variant k_early_variants[] = {{lit_textured_cutout(), k_solar_lights}};
+
 }  // namespace
 
 // The throwaway session: its own platform, settings folder and world.
@@ -94,6 +106,11 @@ rehearsal::rehearsal(gl_renderer& gl, std::string content_dir)
   // Its glyph atlas is one piece of work too large for a slice: it is made at start-up, before
   // the first frame.
   gl_.prepare(assets::fnt_courier_24);
+  gl_.build_now(early_variants());
+}
+
+std::span<const gl::early_variant> rehearsal::early_variants() {
+  return k_early_variants;
 }
 
 rehearsal::~rehearsal() = default;

@@ -19,6 +19,7 @@ void smooth_frames::before_step(const world& w) {
 
 bool smooth_frames::after_pass(const world& w, int steps, double busy) {
   const bool in_visit = w.screen().name == k_rm_solar_system;
+  if (steps > 0) driver_busy_ = false;
   if (!in_visit) governor_.reset();
   if (in_visit && steps > 0) governor_.frame(steps, busy);
   gl_.set_world_scale(!in_visit ? 1.0 : fixed_scale_ > 0 ? fixed_scale_ : governor_.scale());
@@ -27,6 +28,7 @@ bool smooth_frames::after_pass(const world& w, int steps, double busy) {
 
 void smooth_frames::prepare(double budget) {
   prep_.run(std::max(0.006, budget));
+  driver_busy_ = prep_.driver_busy();
 }
 
 }  // namespace sc

@@ -132,6 +132,20 @@ TEST_F(rehearsal_test, no_slice_brings_the_driver_more_than_a_rehearsed_frame_ma
   EXPECT_EQ(gl.lazy_loads(), lazy);
 }
 
+// The variants whose link is slow are built before the first frame, and the rehearsed visit
+// draws each of them: a variant named wrongly (its features or its lights) would be built for
+// nothing and leave the slow link to a slice of the start screen.
+TEST_F(rehearsal_test, early_variants_are_built_at_start_up_and_drawn_by_the_visit) {
+  gl_renderer& gl = window->gl();
+  const auto early = rehearsal::early_variants();
+  ASSERT_FALSE(early.empty());
+  for (const auto& v : early) EXPECT_FALSE(gl.built(v));
+  rehearsal prep(gl, k_content);
+  for (const auto& v : early) EXPECT_TRUE(gl.built(v));
+  prep.finish();
+  for (const auto& v : early) EXPECT_TRUE(gl.drawn(v));
+}
+
 TEST_F(rehearsal_test, slices_between_frames_leave_the_game_and_its_picture_alone) {
   const input_script visit = parse(
       "10 pointer_down 0 640 630\n12 pointer_up 0\n40 pointer_down 0 640 250\n42 pointer_up 0\n"

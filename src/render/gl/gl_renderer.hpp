@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,12 @@ class gl_renderer : public renderer {
   // and whose variant and state nothing has drawn since; false when none is left. Call between
   // frames.
   bool play_kept_draw();
+  // Builds these variants at once, waiting for the driver (every link is issued before the
+  // first outcome is asked for), so that a link a software driver takes long over lands in
+  // start-up rather than in a frame. Whether one is built, and whether it was drawn since.
+  void build_now(std::span<const gl::early_variant> variants);
+  bool built(const gl::early_variant& v) const;
+  bool drawn(const gl::early_variant& v) const;
   // Draws so far of a variant or fixed state for the first time, each making the driver build
   // code of its own; and of those, the ones in play after mark_prepared().
   long new_draw_states() const { return warmup_.new_states; }
@@ -224,6 +231,8 @@ class gl_renderer : public renderer {
   bool ready_to_draw(const gl::draw_command& c);
   void finish_in_flight();
   int signature_of(const gl::light_set& ls);
+  // The key index of an early variant; -1 while its light signature is not kept.
+  int key_index(const gl::early_variant& v) const;
   void bind_vao(GLuint vao);
   void set_capability(GLenum cap, bool on, int& shadow);
 

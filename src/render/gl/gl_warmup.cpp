@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/html5.h>
@@ -197,6 +198,51 @@ bool gl_renderer::play_kept_draw() {
     return true;
   }
   return false;
+}
+
+int gl_renderer::key_index(const gl::early_variant& v) const {
+  gl::shader_key key = v.key;
+  if (key.lit) {
+    const auto at = std::find(signatures_.begin() + 1, signatures_.end(), v.lights);
+    if (at == signatures_.end()) return -1;
+    key.lights = static_cast<int>(at - signatures_.begin());
+  }
+  return key.index();
+}
+
+void gl_renderer::build_now(std::span<const gl::early_variant> variants) {
+  std::vector<std::pair<int, GLuint>> started;
+  for (const gl::early_variant& v : variants) {
+    // The signature takes the place the game's light sets will find it in.
+    if (v.key.lit && key_index(v) < 0 &&
+        signatures_.size() < static_cast<std::size_t>(gl::k_light_signatures))
+      signatures_.push_back(v.lights);
+    const int index = key_index(v);
+    if (index < 0 || program_of_key_[static_cast<std::size_t>(index)] >= 0) continue;
+    const gl::shader_key key = gl::shader_key::from_index(index);
+    const GLuint id = gl::start_program(key, signatures_[static_cast<std::size_t>(key.lights)]);
+    if (id != 0) started.emplace_back(index, id);  // else built on first use, and said no to there
+  }
+  for (const auto& [index, id] : started) {
+    gl::program p;
+    std::string error;
+    if (!gl::finish_program(id, gl::shader_key::from_index(index), p, error)) continue;
+    program_of_key_[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(programs_.size());
+    programs_.push_back(p);
+  }
+}
+
+bool gl_renderer::built(const gl::early_variant& v) const {
+  const int index = key_index(v);
+  return index >= 0 && program_of_key_[static_cast<std::size_t>(index)] > 0;
+}
+
+bool gl_renderer::drawn(const gl::early_variant& v) const {
+  const int index = key_index(v);
+  if (index < 0) return false;
+  const std::int16_t slot = program_of_key_[static_cast<std::size_t>(index)];
+  return slot > 0 && static_cast<std::size_t>(slot) < warmup_.drawn.size() &&
+         warmup_.drawn[static_cast<std::size_t>(slot)] != 0;
 }
 
 }  // namespace sc

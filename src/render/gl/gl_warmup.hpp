@@ -22,6 +22,7 @@
 
 #include "render/gl/gl_api.hpp"
 #include "render/gl/gl_commands.hpp"
+#include "render/gl/gl_shaders.hpp"
 #include "render/gl/gl_vertex.hpp"
 
 namespace sc::gl {
@@ -44,6 +45,12 @@ struct kept_draw {
   light_set lights;
   std::uint32_t state = 0;  // draw_state_key
   stencil_use stencil = stencil_use::off;
+};
+
+// A variant named ahead of its first draw.
+struct early_variant {
+  shader_key key;
+  light_signature lights;
 };
 
 enum class build_step {
