@@ -34,7 +34,7 @@ class rehearsal {
 
   // The visit's variants whose linking alone takes a software driver far longer than a frame
   // (SwiftShader in a browser: lit, textured, clear texels discarded, the solar system's Sun
-  // and two directional lights written out, 140 to 280 ms): built before the first frame.
+  // and two directional lights written out, 40 to 280 ms): built before the first frame.
   static std::span<const gl::early_variant> early_variants();
 
  private:

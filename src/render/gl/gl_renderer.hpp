@@ -77,9 +77,8 @@ class gl_renderer : public renderer {
   bool built(const gl::early_variant& v) const;
   bool drawn(const gl::early_variant& v) const;
   // Draws so far of a variant or fixed state for the first time, each making the driver build
-  // code of its own; and of those, the ones in play after mark_prepared().
+  // code of its own.
   long new_draw_states() const { return warmup_.new_states; }
-  long late_draw_states() const { return warmup_.late_states; }
 
   // The 3D world's share of the frame's resolution in each direction (0.5 to 1): below 1 the
   // world is drawn into a smaller frame and scaled up, and the overlays that follow it (HUD,

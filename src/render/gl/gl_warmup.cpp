@@ -76,7 +76,6 @@ bool gl_renderer::ready_to_draw(const gl::draw_command& c) {
   if (!rehearsing_) {
     // The variant is built by program_for if need be: on first use.
     lazy_programs_ += prepared_ && new_variant;
-    w.late_states += prepared_;
     if (slot >= 0) {
       w.drawn[static_cast<std::size_t>(slot)] = 1;
       w.states.insert(at, state);

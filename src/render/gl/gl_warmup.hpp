@@ -66,7 +66,6 @@ struct warmup_state {
   std::vector<std::uint8_t> drawn;    // by program slot: drawn at least once
   std::vector<std::uint32_t> states;  // draw_state_key of every draw so far, sorted
   long new_states = 0;                // draws of a state for the first time
-  long late_states = 0;               // of which in play, after preparing
   long frame = -1;                    // the frame whose driver work `work` counts
   int work = 0;
   int in_flight = -1;  // the key index being compiled and linked, its program object below
