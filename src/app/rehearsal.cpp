@@ -45,6 +45,18 @@ constexpr const char* k_script = R"(
 )";
 constexpr long k_frames = 260;
 
+// The Sun as a point light, then two directional ones.
+constexpr gl::light_signature k_solar_lights{3, 0b001};
+
+constexpr gl::shader_key lit_textured_cutout() {
+  gl::shader_key k;
+  k.lit = true;
+  k.discard_clear = true;
+  return k;
+}
+
+constexpr gl::early_variant k_early_variants[] = {{lit_textured_cutout(), k_solar_lights}};
+
 }  // namespace
 
 // The throwaway session: its own platform, settings folder and world.
@@ -94,6 +106,11 @@ rehearsal::rehearsal(gl_renderer& gl, std::string content_dir)
   // Its glyph atlas is one piece of work too large for a slice: it is made at start-up, before
   // the first frame.
   gl_.prepare(assets::fnt_courier_24);
+  gl_.build_now(early_variants());
+}
+
+std::span<const gl::early_variant> rehearsal::early_variants() {
+  return k_early_variants;
 }
 
 rehearsal::~rehearsal() = default;
@@ -161,15 +178,19 @@ void rehearsal::run(double budget, bool may_wait) {
   const auto start = clock::now();
   const auto end =
       start + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(budget));
-  // Another piece starts only when one as long as the last would still fit.
+  // Another piece starts only when one as long as the last would still fit. A piece that drew
+  // something new leaves the driver work this clock does not see (its own code for the draw,
+  // built in the browser's graphics process): the slice ends there.
   clock::duration last{};
   slice_over_ = false;
   for (auto t = start; !slice_over_ && (t == start || t + last < end);) {
+    const long drawn = gl_.new_draw_states();
     if (!step(may_wait)) {
       done_ = true;
       gl_.mark_prepared();
       return;
     }
+    slice_over_ = slice_over_ || (may_wait && gl_.new_draw_states() != drawn);
     const auto now = clock::now();
     last = now - t;
     t = now;

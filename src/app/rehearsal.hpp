@@ -6,7 +6,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+
+#include "render/gl/gl_warmup.hpp"
 
 namespace sc {
 
@@ -14,7 +17,7 @@ class gl_renderer;
 
 class rehearsal {
  public:
-  // Makes the font's glyph atlas at once; the rest waits for run().
+  // Makes the font's glyph atlas and builds early_variants() at once; the rest waits for run().
   rehearsal(gl_renderer& gl, std::string content_dir);
   ~rehearsal();
   rehearsal(const rehearsal&) = delete;
@@ -25,6 +28,14 @@ class rehearsal {
   void run(double budget) { run(budget, true); }
   void finish() { run(1e9, false); }
   bool done() const { return done_; }
+  // The last slice left the driver work to do that the page's clock does not see (a variant
+  // compiling, or its own code for a new draw): the next had better wait for a frame.
+  bool driver_busy() const { return slice_over_; }
+
+  // The visit's variants whose linking alone takes a software driver far longer than a frame
+  // (SwiftShader in a browser: lit, textured, clear texels discarded, the solar system's Sun
+  // and two directional lights written out, 40 to 280 ms): built before the first frame.
+  static std::span<const gl::early_variant> early_variants();
 
  private:
   struct visit;

@@ -28,6 +28,7 @@ void smooth_frames::before_step(const world& w) {
 
 bool smooth_frames::after_pass(const world& w, int steps, double busy) {
   const bool in_visit = w.screen().name == k_rm_solar_system;
+  if (steps > 0) driver_busy_ = false;
   if (in_visit) {
     // The first guess comes before the first measuring (of the pass that left the start
     // screen), which would otherwise rule it out.
@@ -57,6 +58,7 @@ void smooth_frames::prepare(double budget) {
   gl_.set_world_scale(visit_scale());
   prep_.run(std::max(0.006, budget));
   gl_.set_world_scale(shown);
+  driver_busy_ = prep_.driver_busy();
 }
 
 }  // namespace sc

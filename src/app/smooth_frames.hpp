@@ -29,8 +29,9 @@ class smooth_frames {
 
   // Work is left to do ahead, and may be done now. `content_ready`: every file a visit draws
   // is in place (the browser's planet maps come in a second download).
+  // After a slice that left the driver work of its own, none until a frame has been shown.
   bool may_prepare(bool content_ready) const {
-    return !prep_.done() && start_drawn_ && content_ready;
+    return !prep_.done() && start_drawn_ && content_ready && !driver_busy_;
   }
   // Prepares for about `budget` seconds. A few milliseconds even when no time is left over,
   // or a slow machine would still be preparing when the player leaves the start screen.
@@ -45,6 +46,7 @@ class smooth_frames {
   resolution_governor governor_;
   double fixed_scale_;
   bool start_drawn_ = false;  // the start screen's own images load with its first frame
+  bool driver_busy_ = false;
 };
 
 }  // namespace sc

@@ -106,6 +106,46 @@ TEST_F(rehearsal_test, after_it_no_example_visit_loads_or_builds_anything_in_pla
   }
 }
 
+// The driver builds code of its own for every variant and fixed state it meets, in the
+// browser's graphics process where a slice's clock does not see it: no slice of the rehearsal,
+// however long its budget, makes the driver build more than one rehearsed frame may ask of it,
+// and the measured visit afterwards builds nothing.
+TEST_F(rehearsal_test, no_slice_brings_the_driver_more_than_a_rehearsed_frame_may) {
+  gl_renderer& gl = window->gl();
+  rehearsal prep(gl, k_content);
+  long slices = 0;
+  while (!prep.done()) {
+    const long before = gl.new_draw_states();
+    prep.run(1.0);
+    ++slices;
+    ASSERT_LE(gl.new_draw_states() - before, gl::k_driver_work_per_rehearsed_frame)
+        << "slice " << slices;
+  }
+  EXPECT_GT(gl.new_draw_states(), 20);
+  std::ifstream in(std::string(SC_EXAMPLES_DIR) + "/../bench/frames/visit.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  const input_script visit = parse(text.str());
+  ASSERT_FALSE(visit.events.empty());
+  const long lazy = gl.lazy_loads();
+  play(visit, visit.events.back().frame + 90);
+  EXPECT_EQ(gl.lazy_loads(), lazy);
+}
+
+// The variants whose link is slow are built before the first frame, and the rehearsed visit
+// draws each of them: a variant named wrongly (its features or its lights) would be built for
+// nothing and leave the slow link to a slice of the start screen.
+TEST_F(rehearsal_test, early_variants_are_built_at_start_up_and_drawn_by_the_visit) {
+  gl_renderer& gl = window->gl();
+  const auto early = rehearsal::early_variants();
+  ASSERT_FALSE(early.empty());
+  for (const auto& v : early) EXPECT_FALSE(gl.built(v));
+  rehearsal prep(gl, k_content);
+  for (const auto& v : early) EXPECT_TRUE(gl.built(v));
+  prep.finish();
+  for (const auto& v : early) EXPECT_TRUE(gl.drawn(v));
+}
+
 TEST_F(rehearsal_test, slices_between_frames_leave_the_game_and_its_picture_alone) {
   const input_script visit = parse(
       "10 pointer_down 0 640 630\n12 pointer_up 0\n40 pointer_down 0 640 250\n42 pointer_up 0\n"

@@ -5,7 +5,9 @@
 // start-screen frame. A frame is presented when the game copies its picture to the canvas; the
 // page watches for that copy itself, so builds without any measuring of their own compare too.
 // EXPLORE is pressed at the 90th step: from the 85th present on, the frames include entering
-// the solar system (there are never more presents than steps).
+// the solar system (there are never more presents than steps). The first start-screen frame
+// shows nothing yet (its images load as it is drawn); the second, the first picture, loads
+// them, so "after the first picture" leaves that one out too.
 // Usage: node bench_visit.js [LABEL=]SITE_DIR ...    (several sites run interleaved)
 'use strict';
 const path = require('path');
@@ -59,8 +61,11 @@ async function visit(browser, url, view) {
   const seconds = (t[t.length - 1] - t[0]) / 1000;
   const longest = Math.max(...d);
   const inVisit = d.slice(84);
+  const afterPicture = d.slice(1);
   return {pps: (t.length - 1) / seconds, median: pct(d, 0.5), p95: pct(d, 0.95), longest,
     at: d.indexOf(longest) + 1, visitLongest: Math.max(...inVisit),
+    pictureLongest: Math.max(...afterPicture), pictureAt: afterPicture.indexOf(Math.max(...afterPicture)) + 2,
+    pictureOver50: afterPicture.filter((x) => x > 50).length,
     over50: inVisit.filter((x) => x > 50).length, lazy: extra[0], scale: extra[1]};
 }
 
@@ -75,7 +80,8 @@ async function visit(browser, url, view) {
         const fmt = (x) => x.toFixed(1);
         console.log(`${view.name} ${sites[i].label}: ` +
           `${fmt(v.pps)} presents/s, median ${fmt(v.median)} ms, p95 ${fmt(v.p95)} ms, longest ${fmt(v.longest)} ms ` +
-          `(present ${v.at}); from entering the visit on longest ${fmt(v.visitLongest)} ms, ${v.over50} frames over 50 ms` +
+          `(present ${v.at}); after the first picture longest ${fmt(v.pictureLongest)} ms (present ${v.pictureAt}), ` +
+          `${v.pictureOver50} frames over 50 ms; from entering the visit on longest ${fmt(v.visitLongest)} ms, ${v.over50} frames over 50 ms` +
           (v.scale !== undefined ? `, world at ${v.scale} at the end, ${v.lazy} lazy loads` : ''));
       }
     }

@@ -46,7 +46,9 @@ void gl_renderer::stamp_stencil(const gl::draw_command& c, GLuint bit, GLint bas
   glStencilMask(bit);
   glStencilFunc(GL_ALWAYS, set ? static_cast<GLint>(bit) : 0, bit);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  stamping_ = true;
   play(c, base);
+  stamping_ = false;
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,18 @@ class gl_renderer : public renderer {
   // say that it is not done yet).
   gl::build_step build_pending_program(bool may_wait);
   // Plays, in a frame of its own writing one pixel, one draw that a rehearsed frame left out
-  // and whose variant nothing has drawn since; false when none is left. Call between frames.
+  // and whose variant and state nothing has drawn since; false when none is left. Call between
+  // frames.
   bool play_kept_draw();
+  // Builds these variants at once, waiting for the driver (every link is issued before the
+  // first outcome is asked for), so that a link a software driver takes long over lands in
+  // start-up rather than in a frame. Whether one is built, and whether it was drawn since.
+  void build_now(std::span<const gl::early_variant> variants);
+  bool built(const gl::early_variant& v) const;
+  bool drawn(const gl::early_variant& v) const;
+  // Draws so far of a variant or fixed state for the first time, each making the driver build
+  // code of its own.
+  long new_draw_states() const { return warmup_.new_states; }
 
   // The 3D world's share of the frame's resolution in each direction (0.5 to 1): below 1 the
   // world is drawn into a smaller frame and scaled up, and the overlays that follow it (HUD,
@@ -230,6 +241,8 @@ class gl_renderer : public renderer {
   bool ready_to_draw(const gl::draw_command& c);
   void finish_in_flight();
   int signature_of(const gl::light_set& ls);
+  // The key index of an early variant; -1 while its light signature is not kept.
+  int key_index(const gl::early_variant& v) const;
   void bind_vao(GLuint vao);
   void set_capability(GLenum cap, bool on, int& shadow);
 
@@ -253,6 +266,7 @@ class gl_renderer : public renderer {
   int samples_ = 0;
   bool rasterising_ = true;
   bool rehearsing_ = false;
+  bool stamping_ = false;  // a draw writes the stencil only
   bool prepared_ = false;
   long lazy_programs_ = 0;
   gl::warmup_state warmup_;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/html5.h>
@@ -23,6 +24,22 @@ bool driver_can_poll() {
 
 }  // namespace
 
+namespace gl {
+
+std::uint32_t draw_state_key(const draw_command& c, stencil_use stencil) {
+  std::uint32_t k = c.program;  // below 4096
+  k = k << 1 | c.blend;
+  k = k << 1 | c.depth_test;
+  k = k << 1 | c.depth_write;
+  k = k << 1 | (c.cull || c.cull_hidden);
+  k = k << 3 | (c.sampler & 7u);
+  k = k << 3 | (c.mode & 7u);
+  k = k << 1 | (c.vao == 0);
+  return k << 2 | static_cast<std::uint32_t>(stencil);
+}
+
+}  // namespace gl
+
 void gl_renderer::finish_in_flight() {
   gl::warmup_state& w = warmup_;
   if (w.in_flight < 0) return;
@@ -46,26 +63,37 @@ bool gl_renderer::ready_to_draw(const gl::draw_command& c) {
   gl::warmup_state& w = warmup_;
   const int index = c.program;
   if (index == w.in_flight && !rehearsing_) finish_in_flight();
+  const gl::stencil_use stencil = stamping_       ? gl::stencil_use::stamped
+                                  : stencil_ == 1 ? gl::stencil_use::tested
+                                                  : gl::stencil_use::off;
+  const std::uint32_t state = gl::draw_state_key(c, stencil);
+  const auto at = std::lower_bound(w.states.begin(), w.states.end(), state);
   const std::int16_t slot = program_of_key_[static_cast<std::size_t>(index)];
-  if (slot >= 0) {
-    const auto s = static_cast<std::size_t>(slot);
-    if (w.drawn.size() <= s) w.drawn.resize(programs_.size(), 0);
-    if (w.drawn[s] != 0) return true;
-  }
+  if (slot >= 0 && at != w.states.end() && *at == state) return true;
+  if (slot >= 0 && w.drawn.size() <= static_cast<std::size_t>(slot))
+    w.drawn.resize(programs_.size(), 0);
+  const bool new_variant = slot < 0 || w.drawn[static_cast<std::size_t>(slot)] == 0;
   if (!rehearsing_) {
-    // Built by program_for if need be: on first use.
-    lazy_programs_ += prepared_;
-    if (slot >= 0) w.drawn[static_cast<std::size_t>(slot)] = 1;
+    // The variant is built by program_for if need be: on first use.
+    lazy_programs_ += prepared_ && new_variant;
+    if (slot >= 0) {
+      w.drawn[static_cast<std::size_t>(slot)] = 1;
+      w.states.insert(at, state);
+      ++w.new_states;
+    }
     return true;
   }
   if (slot >= 0) {
     if (w.frame != frame_serial_) {
       w.frame = frame_serial_;
-      w.first_draws = 0;
+      w.work = 0;
     }
-    if (w.first_draws < gl::k_first_draws_per_rehearsed_frame) {
-      ++w.first_draws;
+    const int work = new_variant ? 2 : 1;
+    if (w.work + work <= gl::k_driver_work_per_rehearsed_frame) {
+      w.work += work;
       w.drawn[static_cast<std::size_t>(slot)] = 1;
+      w.states.insert(at, state);
+      ++w.new_states;
       return true;
     }
   } else if (index != w.in_flight &&
@@ -73,7 +101,7 @@ bool gl_renderer::ready_to_draw(const gl::draw_command& c) {
     w.pending.push_back(index);
   }
   if (std::none_of(w.kept.begin(), w.kept.end(),
-                   [&](const gl::kept_draw& k) { return k.command.program == c.program; })) {
+                   [&](const gl::kept_draw& k) { return k.state == state; })) {
     gl::kept_draw& k = w.kept.emplace_back();
     k.command = c;
     if (c.vao == 0 && c.first >= 0 &&
@@ -86,6 +114,8 @@ bool gl_renderer::ready_to_draw(const gl::draw_command& c) {
     k.command.space = 0;
     if (c.lights < light_sets_.size()) k.lights = light_sets_[c.lights];
     k.command.lights = 0;
+    k.state = state;
+    k.stencil = stencil;
   }
   return false;
 }
@@ -124,25 +154,94 @@ bool gl_renderer::play_kept_draw() {
   while (!w.kept.empty()) {
     gl::kept_draw k = std::move(w.kept.front());
     w.kept.pop_front();
-    const std::int16_t slot = program_of_key_[k.command.program];
-    if (slot >= 0 && static_cast<std::size_t>(slot) < w.drawn.size() &&
-        w.drawn[static_cast<std::size_t>(slot)] != 0)
-      continue;
+    if (std::binary_search(w.states.begin(), w.states.end(), k.state)) continue;
     if (k.command.vao == 0 && k.stream.empty()) continue;
-    // A frame of its own, one pixel written, outside the game's frames.
+    // A frame of its own, one pixel written, outside the game's frames, with the stencil used
+    // as it was where the draw was met.
     const bool rasterising = rasterising_, rehearsing = rehearsing_;
     rasterising_ = rehearsing_ = true;
     begin_frame();
-    stream_vertices_.assign(k.stream.begin(), k.stream.end());
+    vao_known_ = texture_known_ = program_known_ = false;
     spaces_.push_back(k.space);
     light_sets_.push_back(k.lights);
-    commands_.push_back(k.command);
-    end_frame();
+    GLint base = 0;
+    if (!k.stream.empty()) {
+      bind_vao(stream_->vao());
+      base = stream_->upload(k.stream);
+    }
+    switch (k.stencil) {
+      case gl::stencil_use::stamped:
+        stamp_stencil(k.command, 0x1, base);
+        break;
+      case gl::stencil_use::tested:
+        set_capability(GL_STENCIL_TEST, true, stencil_);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glStencilFunc(GL_EQUAL, 0, 0x1);
+        play(k.command, base);
+        break;
+      case gl::stencil_use::off:
+        set_capability(GL_STENCIL_TEST, false, stencil_);
+        play(k.command, base);
+        break;
+    }
+    set_capability(GL_STENCIL_TEST, false, stencil_);
+    glStencilMask(0xff);
+    spaces_.clear();
+    light_sets_.clear();
+    ++frame_serial_;
+    in_frame_ = false;
+    glDisable(GL_SCISSOR_TEST);
+    glFlush();
     rasterising_ = rasterising;
     rehearsing_ = rehearsing;
     return true;
   }
   return false;
+}
+
+int gl_renderer::key_index(const gl::early_variant& v) const {
+  gl::shader_key key = v.key;
+  if (key.lit) {
+    const auto at = std::find(signatures_.begin() + 1, signatures_.end(), v.lights);
+    if (at == signatures_.end()) return -1;
+    key.lights = static_cast<int>(at - signatures_.begin());
+  }
+  return key.index();
+}
+
+void gl_renderer::build_now(std::span<const gl::early_variant> variants) {
+  std::vector<std::pair<int, GLuint>> started;
+  for (const gl::early_variant& v : variants) {
+    // The signature takes the place the game's light sets will find it in.
+    if (v.key.lit && key_index(v) < 0 &&
+        signatures_.size() < static_cast<std::size_t>(gl::k_light_signatures))
+      signatures_.push_back(v.lights);
+    const int index = key_index(v);
+    if (index < 0 || program_of_key_[static_cast<std::size_t>(index)] >= 0) continue;
+    const gl::shader_key key = gl::shader_key::from_index(index);
+    const GLuint id = gl::start_program(key, signatures_[static_cast<std::size_t>(key.lights)]);
+    if (id != 0) started.emplace_back(index, id);  // else built on first use, and said no to there
+  }
+  for (const auto& [index, id] : started) {
+    gl::program p;
+    std::string error;
+    if (!gl::finish_program(id, gl::shader_key::from_index(index), p, error)) continue;
+    program_of_key_[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(programs_.size());
+    programs_.push_back(p);
+  }
+}
+
+bool gl_renderer::built(const gl::early_variant& v) const {
+  const int index = key_index(v);
+  return index >= 0 && program_of_key_[static_cast<std::size_t>(index)] > 0;
+}
+
+bool gl_renderer::drawn(const gl::early_variant& v) const {
+  const int index = key_index(v);
+  if (index < 0) return false;
+  const std::int16_t slot = program_of_key_[static_cast<std::size_t>(index)];
+  return slot > 0 && static_cast<std::size_t>(slot) < warmup_.drawn.size() &&
+         warmup_.drawn[static_cast<std::size_t>(slot)] != 0;
 }
 
 }  // namespace sc
