@@ -165,10 +165,13 @@ TEST_F(rehearsal_test, slices_between_frames_leave_the_game_and_its_picture_alon
   EXPECT_GT(slices, 80);  // the rehearsal was still going as the visit ended
   ASSERT_EQ(with.size(), alone.size());
   for (std::size_t f = 0; f < alone.size(); ++f) ASSERT_EQ(with[f], alone[f]) << "frame " << f;
-  // The last slice came after the last frame; the next frame covers its pixel.
+  // The last slice came after the last frame; the next frame covers its pixel, the frame's
+  // first in GL's rows (bottom left, the last row's first as read back).
   ASSERT_TRUE(window->gl().read_frame(picture, w, h));
-  EXPECT_EQ(std::mismatch(picture.begin() + 3, picture.end(), alone_picture.begin() + 3).first,
-            picture.end());
+  const auto rehearsed = static_cast<std::ptrdiff_t>(h - 1) * w * 3;
+  EXPECT_TRUE(std::equal(picture.begin(), picture.begin() + rehearsed, alone_picture.begin()));
+  EXPECT_TRUE(std::equal(picture.begin() + rehearsed + 3, picture.end(),
+                         alone_picture.begin() + rehearsed + 3));
 }
 
 // A rehearsed frame meeting new shader variants builds none of them and leaves their draws out;

@@ -66,10 +66,14 @@ bool gl_renderer::ready_to_draw(const gl::draw_command& c) {
   const gl::stencil_use stencil = stamping_       ? gl::stencil_use::stamped
                                   : stencil_ == 1 ? gl::stencil_use::tested
                                                   : gl::stencil_use::off;
-  const std::uint32_t state = gl::draw_state_key(c, stencil);
+  // The world's smaller frame has a format of its own, which the driver builds code for too.
+  const std::uint32_t state =
+      gl::draw_state_key(c, stencil) | (world_scaled_ ? std::uint32_t{1} << 31 : 0u);
   const auto at = std::lower_bound(w.states.begin(), w.states.end(), state);
   const std::int16_t slot = program_of_key_[static_cast<std::size_t>(index)];
-  if (slot >= 0 && at != w.states.end() && *at == state) return true;
+  // A rehearsed frame teaches the driver nothing with a state drawn before, and its vertices
+  // and pixels would still be worked through: only what is new is drawn there.
+  if (slot >= 0 && at != w.states.end() && *at == state) return !rehearsing_;
   if (slot >= 0 && w.drawn.size() <= static_cast<std::size_t>(slot))
     w.drawn.resize(programs_.size(), 0);
   const bool new_variant = slot < 0 || w.drawn[static_cast<std::size_t>(slot)] == 0;
