@@ -19,13 +19,20 @@ std::vector<double> feed(resolution_governor& g, int frames, int steps, double b
   return seen;
 }
 
+// `rounds` times: `calm` frames of one step and `calm_busy` seconds, then one of `steps` steps
+// and `busy` seconds.
+void feed_rounds(resolution_governor& g, int rounds, int calm, double calm_busy, int steps,
+                 double busy) {
+  for (int i = 0; i < rounds; ++i) {
+    feed(g, calm, 1, calm_busy);
+    feed(g, 1, steps, busy);
+  }
+}
+
 TEST(resolution_governor, keeps_full_resolution_while_the_game_keeps_up) {
   resolution_governor g(k_budget);
   // Busy right up to the budget, and a single slow frame now and then.
-  for (int i = 0; i < 30; ++i) {
-    feed(g, 9, 1, 0.033);
-    feed(g, 1, 3, 0.09);
-  }
+  feed_rounds(g, 30, 9, 0.033, 3, 0.09);
   EXPECT_EQ(g.scale(), 1.0);
 }
 
@@ -63,10 +70,7 @@ TEST(resolution_governor, a_frame_that_would_not_fit_a_step_up_stays_down) {
 TEST(resolution_governor, a_little_behind_with_every_frame_over_budget_steps_down) {
   // 26 presents a second: every frame 38 ms of work, one step in eight caught up.
   resolution_governor g(k_budget);
-  for (int i = 0; i < 20; ++i) {
-    feed(g, 7, 1, 0.038);
-    feed(g, 1, 2, 0.038);
-  }
+  feed_rounds(g, 20, 7, 0.038, 2, 0.038);
   EXPECT_LT(g.scale(), 1.0);
   // The same work while keeping up (a present that waits for the display): no change.
   resolution_governor vsync(k_budget);

@@ -138,7 +138,8 @@ void gl_renderer::begin_frame() {
     if (into_window)
       target_.use_window(w, h);
     else if (!target_.resize(w, h, samples_))
-      target_.use_window(w, h);  // no memory for the offscreen frame: the window still works
+      target_.use_window(w, h);  // no memory for the offscreen frame: the window, allowed
+                                 // until now, still takes the frame
   }
   // Rehearsed frames too: llvmpipe builds its code for the buffers' formats, so the visit's
   // first frame must not be the first to draw into the world's smaller frame.

@@ -34,7 +34,7 @@ bool frame_target::resize(int width, int height, int samples) {
   glGetIntegerv(GL_MAX_SAMPLES, &max_samples);
   samples = std::clamp(samples, 0, static_cast<int>(max_samples));
   if (samples == 1) samples = 0;
-  if (fbo_ != 0 && !window_ && width == w_ && height == h_ && samples == samples_) return true;
+  if (fbo_ != 0 && width == w_ && height == h_ && samples == samples_) return true;
   release();
   auto storage = [&](GLuint& rb, GLenum format, int n) {
     glGenRenderbuffers(1, &rb);
@@ -93,12 +93,10 @@ bool frame_target::read_rgb(std::vector<std::uint8_t>& out) const {
   if (fbo_ == 0 && !window_) return false;
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w_) * h_ * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  // Pictures are taken of the frame last shown, after its swap: software renderers, the only
-  // ones drawing here, swap by copying and keep the back buffer as it was.
-  if (window_) glReadBuffer(GL_BACK);
+  // In the window, pictures are taken of the frame last shown, after its swap, from the back
+  // buffer: software renderers, the only ones drawing there, swap by copying and keep it.
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, w_, h_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  if (window_) glReadBuffer(GL_BACK);
   out.resize(static_cast<std::size_t>(w_) * h_ * 3);
   // GL rows run bottom to top.
   for (int y = 0; y < h_; ++y) {
