@@ -42,12 +42,12 @@ frame_log::~frame_log() {
   if (f == nullptr) return;
   std::fprintf(f,
                "start\tevents\thidden_steps\tshown_step\tpresent\tprepare\twait\tsteps\tpresented"
-               "\tin_visit\tlazy_loads\tworld_scale\n");
+               "\tin_visit\tlazy_loads\tworld_scale\tprepared\n");
   for (const pass& b : passes_) {
     std::fprintf(f, "%.6f", b.start);
     for (double s : b.spent) std::fprintf(f, "\t%.6f", s);
-    std::fprintf(f, "\t%d\t%d\t%d\t%ld\t%.2f\n", b.steps, b.presented ? 1 : 0, b.in_visit ? 1 : 0,
-                 b.lazy_loads, b.world_scale);
+    std::fprintf(f, "\t%d\t%d\t%d\t%ld\t%.2f\t%d\n", b.steps, b.presented ? 1 : 0,
+                 b.in_visit ? 1 : 0, b.lazy_loads, b.world_scale, b.prepared ? 1 : 0);
   }
   std::fclose(f);
 }

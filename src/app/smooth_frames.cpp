@@ -61,4 +61,12 @@ void smooth_frames::prepare(double budget) {
   driver_busy_ = prep_.driver_busy();
 }
 
+void smooth_frames::prepare_all() {
+  const double shown = gl_.world_scale();
+  gl_.set_world_scale(visit_scale());
+  prep_.finish();
+  gl_.set_world_scale(shown);
+  driver_busy_ = false;
+}
+
 }  // namespace sc

@@ -1,7 +1,9 @@
 // What keeps play smooth on a slow machine, the same for every real-time driver: everything a
-// visit draws is prepared over the start screen's idle time (and whatever is left at once when
-// the player leaves it), and the 3D world's resolution follows how the frames keep up, unless
-// the player fixed it. The start screen is all images and text, so only a visit is scaled.
+// visit draws is prepared ahead (a window does it at once behind its first picture; a page,
+// which must keep answering, over the start screen's idle time, and whatever is left at once
+// when the player leaves it), and the 3D world's resolution follows how the frames keep up,
+// unless the player fixed it. The start screen is all images and text, so only a visit is
+// scaled.
 #pragma once
 
 #include <string>
@@ -36,6 +38,8 @@ class smooth_frames {
   // Prepares for about `budget` seconds. A few milliseconds even when no time is left over,
   // or a slow machine would still be preparing when the player leaves the start screen.
   void prepare(double budget);
+  // Everything left, at once: for a driver that may hold its first picture a moment.
+  void prepare_all();
   bool prepared() const { return prep_.done(); }
 
  private:

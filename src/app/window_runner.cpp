@@ -191,8 +191,16 @@ int run_windowed(const cli_options& o, const input_script* script) {
     const double work_end = seconds_now();
     log.mark(frame_log::present, work_end);
     const bool in_visit = smooth.after_pass(s.w, n, work_end - work_start);
-    const bool preparing = smooth.may_prepare(true);
-    if (preparing) smooth.prepare(clock.wait_time(seconds_now()) - 0.004);
+    // Everything a visit draws is prepared at start-up, behind the first (blank) picture and
+    // before the start screen's: in slices over the start screen, a piece that met new driver
+    // code (tens of milliseconds on a software renderer) could not be told apart in advance
+    // and made a frame late. The start screen then starts from that moment, without catching
+    // up.
+    const bool preparing = n > 0 && !smooth.prepared();
+    if (preparing) {
+      smooth.prepare_all();
+      clock.reset();
+    }
     log.mark(frame_log::prepare, seconds_now());
     log.note(n, n > 0, preparing, in_visit, window->gl().lazy_loads(), window->gl().world_scale());
     const double wait = clock.wait_time(seconds_now());

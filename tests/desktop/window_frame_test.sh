@@ -81,3 +81,13 @@ first="$(awk 'NR == 1 { for (i = 1; i <= NF; i++) c[$i] = i; next }
               $c["in_visit"] == 1 && $c["presented"] == 1 { print $c["world_scale"]; exit }' \
          "$work/large.tsv")"
 [ "$first" = "0.72" ] || { echo "first visit frame of a 1920x1200 window at '$first', not 0.72"; exit 1; }
+
+# Everything a visit draws is prepared in the first pass, behind the blank first picture: none
+# of it is left to land between two frames of the start screen or the visit, and nothing is
+# loaded in play.
+awk 'NR == 1 { for (i = 1; i <= NF; i++) c[$i] = i; next }
+     $c["prepared"] == 1 && NR != 2 { print "prepared again in pass " NR - 1; bad = 1 }
+     NR == 2 && $c["prepared"] != 1 { print "the first pass did not prepare"; bad = 1 }
+     { lazy = $c["lazy_loads"] }
+     END { if (lazy != 0) { print lazy " images or variants loaded in play"; bad = 1 }; exit bad }' \
+  "$work/large.tsv"
