@@ -17,6 +17,7 @@
 #include "app/window.hpp"
 #include "game/assets.hpp"
 #include "platform/headless_platform.hpp"
+#include "render/gl/gl_warmup.hpp"
 #include "test_world.hpp"
 
 namespace sc {
@@ -130,6 +131,27 @@ TEST_F(rehearsal_test, no_slice_brings_the_driver_more_than_a_rehearsed_frame_ma
   const long lazy = gl.lazy_loads();
   play(visit, visit.events.back().frame + 90);
   EXPECT_EQ(gl.lazy_loads(), lazy);
+}
+
+// llvmpipe builds code for each variant with each set of stencil masks and each shape of
+// texture (whether its sides are powers of two): preparing tells them apart, or it leaves the
+// first visit frame of a machine whose shader cache is empty a fifth of a second of building.
+TEST(draw_state_key, tells_apart_what_the_driver_builds_code_for) {
+  const gl::draw_command c;
+  const gl::stencil_masks plain, occluded{0x1, 0x1}, cut{0x5, 0x4};
+  using gl::stencil_use;
+  const auto key = [&](stencil_use s, gl::stencil_masks m, std::uint8_t shape) {
+    return gl::draw_state_key(c, s, m, shape);
+  };
+  EXPECT_NE(key(stencil_use::tested, occluded, 3), key(stencil_use::tested, cut, 3));
+  EXPECT_NE(key(stencil_use::tested, occluded, 3), key(stencil_use::tested, plain, 3));
+  EXPECT_NE(key(stencil_use::stamped, {0x1, 0x1}, 3), key(stencil_use::stamped, {0x4, 0x4}, 3));
+  EXPECT_NE(key(stencil_use::off, plain, 3), key(stencil_use::tested, plain, 3));
+  for (std::uint8_t a = 0; a < 4; ++a)
+    for (std::uint8_t b = a + 1; b < 4; ++b)
+      EXPECT_NE(key(stencil_use::off, plain, a), key(stencil_use::off, plain, b)) << +a << +b;
+  // Masks left over from stamping mean nothing while the test is off.
+  EXPECT_EQ(key(stencil_use::off, plain, 3), key(stencil_use::off, cut, 3));
 }
 
 // The variants whose link is slow are built before the first frame, and the rehearsed visit

@@ -32,6 +32,12 @@ void gl_renderer::set_capability(GLenum cap, bool on, int& shadow) {
   shadow = on;
 }
 
+// The write mask is set here; the value mask goes with glStencilFunc, which its callers make.
+void gl_renderer::set_stencil_masks(gl::stencil_masks m) {
+  if (m.write != stencil_masks_.write) glStencilMask(m.write);
+  stencil_masks_ = m;
+}
+
 void gl_renderer::bind_vao(GLuint vao) {
   if (vao_known_ && vao_ == vao) return;
   glBindVertexArray(vao);
@@ -43,7 +49,7 @@ void gl_renderer::bind_vao(GLuint vao) {
 void gl_renderer::stamp_stencil(const gl::draw_command& c, GLuint bit, GLint base, bool set) {
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   set_capability(GL_STENCIL_TEST, true, stencil_);
-  glStencilMask(bit);
+  set_stencil_masks({static_cast<std::uint8_t>(bit), static_cast<std::uint8_t>(bit)});
   glStencilFunc(GL_ALWAYS, set ? static_cast<GLint>(bit) : 0, bit);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   stamping_ = true;
@@ -106,8 +112,11 @@ void gl_renderer::play_frame() {
     stamp_stencil(clip_quads(zone_first_ + static_cast<GLint>(zones_.size() * 6), keeps_.size()),
                   0x4, base, false);
   // From here the stencil is only read: the first bit marks the overlay's opaque cells, the
-  // second the zones, the third the outlines cut out of the backdrop.
+  // second the zones, the third the outlines cut out of the backdrop. The write mask, which
+  // then changes nothing, goes back to one value, so that the driver's code for a masked draw
+  // does not depend on which stamp came last.
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  set_stencil_masks({stencil_masks_.value, 0xff});
   GLint stencil_ref = -1;
   GLuint stencil_mask = 0;
   int since_flush = 0;
@@ -137,6 +146,7 @@ void gl_renderer::play_frame() {
     const GLint ref = zone == zone_test::inside ? 0x2 : 0;
     if (mask != 0 && (ref != stencil_ref || mask != stencil_mask)) {
       glStencilFunc(GL_EQUAL, ref, mask);
+      stencil_masks_.value = static_cast<std::uint8_t>(mask);
       stencil_ref = ref;
       stencil_mask = mask;
     }
@@ -148,7 +158,7 @@ void gl_renderer::play_frame() {
     }
   }
   set_capability(GL_STENCIL_TEST, false, stencil_);
-  glStencilMask(0xff);  // clears reach every bit again
+  set_stencil_masks({});  // clears reach every bit again
   commands_.clear();
   stream_vertices_.clear();
   spaces_.clear();

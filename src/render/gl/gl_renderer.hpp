@@ -245,6 +245,7 @@ class gl_renderer : public renderer {
   int key_index(const gl::early_variant& v) const;
   void bind_vao(GLuint vao);
   void set_capability(GLenum cap, bool on, int& shadow);
+  void set_stencil_masks(gl::stencil_masks m);
 
   // Shader variants, built on first use: the variant of each key index, and every light
   // signature a variant was built for (the first place is the loop over uniforms).
@@ -266,7 +267,8 @@ class gl_renderer : public renderer {
   int samples_ = 0;
   bool rasterising_ = true;
   bool rehearsing_ = false;
-  bool stamping_ = false;  // a draw writes the stencil only
+  bool stamping_ = false;            // a draw writes the stencil only
+  gl::stencil_masks stencil_masks_;  // as the driver has them
   bool prepared_ = false;
   long lazy_programs_ = 0;
   gl::warmup_state warmup_;

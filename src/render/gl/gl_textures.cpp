@@ -26,7 +26,18 @@ GLuint make_texture(const unsigned char* rgba, int w, int h, GLenum format) {
   return t;
 }
 
+constexpr bool power_of_two(int n) {
+  return n > 0 && (n & (n - 1)) == 0;
+}
+
 }  // namespace
+
+GLuint texture_cache::make(const unsigned char* texels, int w, int h, GLenum format) {
+  const GLuint t = make_texture(texels, w, h, format);
+  if (shapes_.size() <= t) shapes_.resize(t + 1, 0);
+  shapes_[t] = static_cast<std::uint8_t>((power_of_two(w) ? 1 : 0) | (power_of_two(h) ? 2 : 0));
+  return t;
+}
 
 void bleed_alpha(std::vector<unsigned char>& rgba, int w, int h) {
   const std::size_t n = static_cast<std::size_t>(w) * h;
@@ -85,7 +96,7 @@ texture_cache::texture_cache(std::string content_dir, debug_sink log)
     : content_dir_(std::move(content_dir)), log_(std::move(log)) {
   if (!content_dir_.empty() && content_dir_.back() != '/') content_dir_ += '/';
   const unsigned char px[4] = {255, 255, 255, 255};
-  white_.id = make_texture(px, 1, 1, GL_RGBA);
+  white_.id = make(px, 1, 1, GL_RGBA);
   // A software driver builds its code for making mipmaps of odd-sized levels on first use, which
   // took tens of milliseconds in the middle of play: it is built now, before the first frame.
   const std::vector<unsigned char> odd(20 * 16 * 4, 255);
@@ -178,7 +189,7 @@ void texture_cache::make_frame() {
       }
   cell_rects(tf.cells, tf.rects);
   bleed_alpha(frame, fw, h);
-  tf.id = make_texture(frame.data(), fw, h, GL_RGBA);
+  tf.id = make(frame.data(), fw, h, GL_RGBA);
   partial_.made.push_back(std::move(tf));
 }
 
@@ -249,8 +260,8 @@ const loaded_font* texture_cache::font(const font_info& f) {
     fonts_.emplace(&f, nullptr);
     return last_font_ = nullptr;
   }
-  lf->texture = make_texture(lf->face.atlas().data(), lf->face.atlas_width(),
-                             lf->face.atlas_height(), GL_RED);
+  lf->texture =
+      make(lf->face.atlas().data(), lf->face.atlas_width(), lf->face.atlas_height(), GL_RED);
   return last_font_ = fonts_.emplace(&f, std::move(lf)).first->second.get();
 }
 

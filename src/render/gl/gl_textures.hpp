@@ -44,6 +44,9 @@ class texture_cache {
   ~texture_cache();
 
   GLuint white() const { return white_.id; }
+  // What a software driver builds separate code for among textures of one format: whether
+  // each side is a power of two (bit 0 the width, bit 1 the height).
+  std::uint8_t shape(GLuint id) const { return id < shapes_.size() ? shapes_[id] : 0; }
   const texture_frame& white_frame() const { return white_; }
   // Frame numbers wrap around the sprite's frame count.
   const texture_frame& frame_info(const sprite_info& spr, long frame);
@@ -81,6 +84,7 @@ class texture_cache {
     std::vector<texture_frame> made;
     std::vector<unsigned char> texels;  // of the frame being made
   };
+  GLuint make(const unsigned char* texels, int w, int h, GLenum format);
   void load_sprite(const sprite_info& spr);  // all at once, finishing any partial load first
   void open_load(const sprite_info& spr);
   void make_frame();
@@ -91,7 +95,8 @@ class texture_cache {
   std::uint32_t generation_ = 0;
   texture_frame white_;
   std::vector<texture_frame> frames_;
-  std::vector<slot> slots_;  // open addressing, at most half full
+  std::vector<std::uint8_t> shapes_;  // by texture name
+  std::vector<slot> slots_;           // open addressing, at most half full
   std::size_t used_slots_ = 0;
   const font_info* last_font_key_ = nullptr;
   const loaded_font* last_font_ = nullptr;

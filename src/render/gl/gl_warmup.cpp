@@ -26,8 +26,9 @@ bool driver_can_poll() {
 
 namespace gl {
 
-std::uint32_t draw_state_key(const draw_command& c, stencil_use stencil) {
-  std::uint32_t k = c.program;  // below 4096
+std::uint64_t draw_state_key(const draw_command& c, stencil_use stencil, stencil_masks masks,
+                             std::uint8_t texture_shape) {
+  std::uint64_t k = c.program;  // below 4096
   k = k << 1 | c.blend;
   k = k << 1 | c.depth_test;
   k = k << 1 | c.depth_write;
@@ -35,7 +36,10 @@ std::uint32_t draw_state_key(const draw_command& c, stencil_use stencil) {
   k = k << 3 | (c.sampler & 7u);
   k = k << 3 | (c.mode & 7u);
   k = k << 1 | (c.vao == 0);
-  return k << 2 | static_cast<std::uint32_t>(stencil);
+  k = k << 2 | static_cast<std::uint64_t>(stencil);
+  // Without the test the driver ignores the masks.
+  k = k << 16 | (stencil != stencil_use::off ? masks.value << 8 | masks.write : 0u);
+  return k << 2 | (texture_shape & 3u);
 }
 
 }  // namespace gl
@@ -67,8 +71,9 @@ bool gl_renderer::ready_to_draw(const gl::draw_command& c) {
                                   : stencil_ == 1 ? gl::stencil_use::tested
                                                   : gl::stencil_use::off;
   // The world's smaller frame has a format of its own, which the driver builds code for too.
-  const std::uint32_t state =
-      gl::draw_state_key(c, stencil) | (world_scaled_ ? std::uint32_t{1} << 31 : 0u);
+  const std::uint64_t state =
+      gl::draw_state_key(c, stencil, stencil_masks_, textures_->shape(c.texture)) |
+      (world_scaled_ ? std::uint64_t{1} << 63 : 0u);
   const auto at = std::lower_bound(w.states.begin(), w.states.end(), state);
   const std::int16_t slot = program_of_key_[static_cast<std::size_t>(index)];
   // A rehearsed frame teaches the driver nothing with a state drawn before, and its vertices
@@ -120,6 +125,7 @@ bool gl_renderer::ready_to_draw(const gl::draw_command& c) {
     k.command.lights = 0;
     k.state = state;
     k.stencil = stencil;
+    k.masks = stencil_masks_;
   }
   return false;
 }
@@ -175,12 +181,13 @@ bool gl_renderer::play_kept_draw() {
     }
     switch (k.stencil) {
       case gl::stencil_use::stamped:
-        stamp_stencil(k.command, 0x1, base);
+        stamp_stencil(k.command, k.masks.write, base);
         break;
       case gl::stencil_use::tested:
         set_capability(GL_STENCIL_TEST, true, stencil_);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        glStencilFunc(GL_EQUAL, 0, 0x1);
+        set_stencil_masks({k.masks.value, k.masks.write});
+        glStencilFunc(GL_EQUAL, 0, k.masks.value);
         play(k.command, base);
         break;
       case gl::stencil_use::off:
@@ -189,7 +196,7 @@ bool gl_renderer::play_kept_draw() {
         break;
     }
     set_capability(GL_STENCIL_TEST, false, stencil_);
-    glStencilMask(0xff);
+    set_stencil_masks({});
     spaces_.clear();
     light_sets_.clear();
     ++frame_serial_;

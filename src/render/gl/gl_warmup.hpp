@@ -34,8 +34,16 @@ inline constexpr int k_driver_work_per_rehearsed_frame = 2;
 // How a draw meets the stencil: not at all, tested (masked), or writing it with no colour.
 enum class stencil_use : std::uint8_t { off, tested, stamped };
 
-// A draw's variant and the fixed state the driver builds its code for.
-std::uint32_t draw_state_key(const draw_command& c, stencil_use stencil);
+// The stencil's masks as a draw meets them: a software driver builds code for each pair, so a
+// rehearsed draw must meet the ones of the frame it stands for.
+struct stencil_masks {
+  std::uint8_t value = 0xff, write = 0xff;
+};
+
+// A draw's variant and the fixed state the driver builds its code for; `texture_shape` as
+// texture_cache::shape gives it.
+std::uint64_t draw_state_key(const draw_command& c, stencil_use stencil, stencil_masks masks,
+                             std::uint8_t texture_shape);
 
 // A draw left out, its references into the frame made its own.
 struct kept_draw {
@@ -43,8 +51,9 @@ struct kept_draw {
   std::vector<vertex> stream;
   glm::mat4 space{1.0f};
   light_set lights;
-  std::uint32_t state = 0;  // draw_state_key
+  std::uint64_t state = 0;  // draw_state_key
   stencil_use stencil = stencil_use::off;
+  stencil_masks masks;
 };
 
 // A variant named ahead of its first draw.
@@ -64,7 +73,7 @@ struct warmup_state {
   std::deque<int> pending;            // key indices waiting to be built, in the order first met
   std::deque<kept_draw> kept;         // one per state, in the order first met
   std::vector<std::uint8_t> drawn;    // by program slot: drawn at least once
-  std::vector<std::uint32_t> states;  // draw_state_key of every draw so far, sorted
+  std::vector<std::uint64_t> states;  // draw_state_key of every draw so far, sorted
   long new_states = 0;                // draws of a state for the first time
   long frame = -1;                    // the frame whose driver work `work` counts
   int work = 0;
