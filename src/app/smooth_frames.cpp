@@ -52,21 +52,22 @@ double smooth_frames::visit_scale() {
   return governor_.scale();
 }
 
-void smooth_frames::prepare(double budget) {
+template <class Work>
+void smooth_frames::rehearse(Work work) {
   // The rehearsed visit draws at the scale the real one will start at, into the same frames.
   const double shown = gl_.world_scale();
   gl_.set_world_scale(visit_scale());
-  prep_.run(std::max(0.006, budget));
+  work();
   gl_.set_world_scale(shown);
   driver_busy_ = prep_.driver_busy();
 }
 
+void smooth_frames::prepare(double budget) {
+  rehearse([&] { prep_.run(std::max(0.006, budget)); });
+}
+
 void smooth_frames::prepare_all() {
-  const double shown = gl_.world_scale();
-  gl_.set_world_scale(visit_scale());
-  prep_.finish();
-  gl_.set_world_scale(shown);
-  driver_busy_ = false;
+  rehearse([&] { prep_.finish(); });
 }
 
 }  // namespace sc

@@ -44,6 +44,8 @@ class smooth_frames {
 
  private:
   double visit_scale();
+  template <class Work>
+  void rehearse(Work work);
 
   gl_renderer& gl_;
   rehearsal prep_;

@@ -117,8 +117,7 @@ void gl_renderer::play_frame() {
   // does not depend on which stamp came last.
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   set_stencil_masks({stencil_masks_.value, 0xff});
-  GLint stencil_ref = -1;
-  GLuint stencil_mask = 0;
+  GLint stencil_ref = -1;  // -1: the next masked draw sets the test
   int since_flush = 0;
   const long played = static_cast<long>(order_.size());
   const long scaled_end = world_scaled_ ? scaled_world_end() : n;
@@ -144,11 +143,10 @@ void gl_renderer::play_frame() {
                         (cut && i == backdrop_ ? 0x4u : 0u);
     set_capability(GL_STENCIL_TEST, mask != 0, stencil_);
     const GLint ref = zone == zone_test::inside ? 0x2 : 0;
-    if (mask != 0 && (ref != stencil_ref || mask != stencil_mask)) {
+    if (mask != 0 && (ref != stencil_ref || mask != stencil_masks_.value)) {
       glStencilFunc(GL_EQUAL, ref, mask);
       stencil_masks_.value = static_cast<std::uint8_t>(mask);
       stencil_ref = ref;
-      stencil_mask = mask;
     }
     stats_.occluded += masked;
     play(c, base);
