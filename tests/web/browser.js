@@ -31,6 +31,8 @@ function serve(root, extra = {}, delays = {}) {
     }));
   });
   server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
+  // A test that fails before closing its server must not keep node, and so the run, waiting.
+  server.unref();
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/`,
     close: () => new Promise((done) => { for (const s of sockets) s.destroy(); server.close(done); }),

@@ -84,16 +84,17 @@ test('a fixed world resolution in window.json lowers the world only: the HUD kee
 });
 
 test('frames that run over budget lower the world\'s resolution step by step; the steps keep their pace', async () => {
-  // Every animation frame of the page takes 60 ms more: the game runs about three steps in
-  // each, leaving room under the clock's four-step catch-up even where the test shares two
-  // cores with others (at 90 ms more such a machine fell past it, to 23 steps a second).
+  // Every animation frame of the page takes 45 ms more: the game runs about two steps in each,
+  // leaving room under the clock's four-step catch-up even where the test shares two cores
+  // with others (at 90 ms more such a machine fell past it, to 23 steps a second, and once at
+  // 60 ms more too).
   const page = await pageWith(null, 'trace=1&input=examples/explore.txt');
   await waitFrame(page, (t) => t.screen === 'rm_solar_system', 'the solar system');
   assert.strictEqual(await page.evaluate(() => Module.scWorldScale), 1);
   await page.evaluate(() => {
     const spin = () => {
       const t = performance.now();
-      while (performance.now() - t < 60);
+      while (performance.now() - t < 45);
       requestAnimationFrame(spin);
     };
     requestAnimationFrame(spin);
@@ -109,17 +110,17 @@ test('frames that run over budget lower the world\'s resolution step by step; th
 });
 
 test('a visit prepared over the start screen\'s idle time loads and builds nothing on first use', async () => {
-  // The measured visit (UFOs switched on, turns, shots, the Saturn autopilot), with ten seconds
-  // on the start screen instead of three, so that a busy machine's slower preparing still ends
-  // there.
+  // The measured visit (UFOs switched on, turns, shots, the Saturn autopilot), with twenty
+  // seconds on the start screen instead of three, so that a busy machine's slower preparing
+  // still ends there (on two cores it once took 305 steps).
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'sc-visit-'));
   const later = fs.readFileSync(path.join(root, 'bench/frames/visit.txt'), 'utf8')
-    .replace(/^(\d+) /gm, (_, f) => `${Number(f) + 210} `);
+    .replace(/^(\d+) /gm, (_, f) => `${Number(f) + 510} `);
   fs.writeFileSync(path.join(dir, 'visit.txt'), later);
   const own = await serve(site, {'/scripts/': dir});
   const context = await browser.createIncognitoBrowserContext();
-  const page = await openGame(context, own.url + 'index.html?nosw&trace=1&seed=1&frames=700&input=scripts/visit.txt');
-  await page.waitForFunction('Module.scFinished', {timeout: 180000});
+  const page = await openGame(context, own.url + 'index.html?nosw&trace=1&seed=1&frames=1000&input=scripts/visit.txt');
+  await page.waitForFunction('Module.scFinished', {timeout: 300000});
   const frames = page.lines.filter((l) => l.startsWith('{"frame"')).map(JSON.parse);
   const visit = frames.findIndex((f) => f.screen === 'rm_solar_system');
   assert.ok(visit > 0, 'the visit began');
