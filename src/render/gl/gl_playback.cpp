@@ -32,10 +32,16 @@ void gl_renderer::set_capability(GLenum cap, bool on, int& shadow) {
   shadow = on;
 }
 
-// The write mask is set here; the value mask goes with glStencilFunc, which its callers make.
-void gl_renderer::set_stencil_masks(gl::stencil_masks m) {
-  if (m.write != stencil_masks_.write) glStencilMask(m.write);
-  stencil_masks_ = m;
+// The stencil's test and write mask go through these two, so that the record of the masks
+// the preparation keys on is always the driver's.
+void gl_renderer::set_stencil_func(GLenum func, GLint ref, GLuint value_mask) {
+  glStencilFunc(func, ref, value_mask);
+  stencil_masks_.value = static_cast<std::uint8_t>(value_mask);
+}
+
+void gl_renderer::set_stencil_write_mask(GLuint mask) {
+  if (mask != stencil_masks_.write) glStencilMask(mask);
+  stencil_masks_.write = static_cast<std::uint8_t>(mask);
 }
 
 void gl_renderer::bind_vao(GLuint vao) {
@@ -49,8 +55,8 @@ void gl_renderer::bind_vao(GLuint vao) {
 void gl_renderer::stamp_stencil(const gl::draw_command& c, GLuint bit, GLint base, bool set) {
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   set_capability(GL_STENCIL_TEST, true, stencil_);
-  set_stencil_masks({static_cast<std::uint8_t>(bit), static_cast<std::uint8_t>(bit)});
-  glStencilFunc(GL_ALWAYS, set ? static_cast<GLint>(bit) : 0, bit);
+  set_stencil_write_mask(bit);
+  set_stencil_func(GL_ALWAYS, set ? static_cast<GLint>(bit) : 0, bit);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   stamping_ = true;
   play(c, base);
@@ -116,7 +122,7 @@ void gl_renderer::play_frame() {
   // then changes nothing, goes back to one value, so that the driver's code for a masked draw
   // does not depend on which stamp came last.
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  set_stencil_masks({stencil_masks_.value, 0xff});
+  set_stencil_write_mask(0xff);
   GLint stencil_ref = -1;  // -1: the next masked draw sets the test
   int since_flush = 0;
   const long played = static_cast<long>(order_.size());
@@ -144,8 +150,7 @@ void gl_renderer::play_frame() {
     set_capability(GL_STENCIL_TEST, mask != 0, stencil_);
     const GLint ref = zone == zone_test::inside ? 0x2 : 0;
     if (mask != 0 && (ref != stencil_ref || mask != stencil_masks_.value)) {
-      glStencilFunc(GL_EQUAL, ref, mask);
-      stencil_masks_.value = static_cast<std::uint8_t>(mask);
+      set_stencil_func(GL_EQUAL, ref, mask);
       stencil_ref = ref;
     }
     stats_.occluded += masked;
@@ -156,7 +161,7 @@ void gl_renderer::play_frame() {
     }
   }
   set_capability(GL_STENCIL_TEST, false, stencil_);
-  set_stencil_masks({});  // clears reach every bit again
+  set_stencil_write_mask(0xff);  // clears reach every bit again
   commands_.clear();
   stream_vertices_.clear();
   spaces_.clear();

@@ -245,7 +245,8 @@ class gl_renderer : public renderer {
   int key_index(const gl::early_variant& v) const;
   void bind_vao(GLuint vao);
   void set_capability(GLenum cap, bool on, int& shadow);
-  void set_stencil_masks(gl::stencil_masks m);
+  void set_stencil_func(GLenum func, GLint ref, GLuint value_mask);
+  void set_stencil_write_mask(GLuint mask);
 
   // Shader variants, built on first use: the variant of each key index, and every light
   // signature a variant was built for (the first place is the loop over uniforms).

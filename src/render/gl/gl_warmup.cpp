@@ -186,8 +186,8 @@ bool gl_renderer::play_kept_draw() {
       case gl::stencil_use::tested:
         set_capability(GL_STENCIL_TEST, true, stencil_);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        set_stencil_masks({k.masks.value, k.masks.write});
-        glStencilFunc(GL_EQUAL, 0, k.masks.value);
+        set_stencil_write_mask(k.masks.write);
+        set_stencil_func(GL_EQUAL, 0, k.masks.value);
         play(k.command, base);
         break;
       case gl::stencil_use::off:
@@ -196,7 +196,7 @@ bool gl_renderer::play_kept_draw() {
         break;
     }
     set_capability(GL_STENCIL_TEST, false, stencil_);
-    set_stencil_masks({});
+    set_stencil_write_mask(0xff);
     spaces_.clear();
     light_sets_.clear();
     ++frame_serial_;
