@@ -274,6 +274,41 @@ TEST_F(gl_probe, what_a_body_hides_is_left_out_and_nothing_else) {
   }
 }
 
+// The first frame of a visit draws in a fog that ends well inside the sky. What lies wholly
+// past its end is drawn in the fog's colour alone (its texture and lights cannot show), and
+// must look as it did: the sky around the eye, a lit body, a translucent one and a floor. A
+// body reaching across the end, and an image with clear texels, are drawn as before.
+TEST_F(gl_probe, what_lies_past_the_fog_end_looks_as_it_did) {
+  for (const bool depth_test : {false, true}) {
+    auto frame = [depth_test](renderer& r) {
+      r.mutable_state() = render_state{};
+      r.begin_pass(render_pass::world);
+      r.begin_frame();
+      r.set_3d(true);
+      r.set_depth_test(depth_test);
+      r.set_filtering(true);
+      r.set_projection({0, 0, 3}, {100, 0, 0}, {0, 0, 1});
+      r.set_point_light(1, {0, 0, 0}, 20000, colours::white);
+      r.enable_light(1, true);
+      r.set_fog(true, {40, 90, 160}, 10, 200);
+      r.set_lighting(false);
+      r.cylinder({-500, -500, -300}, {500, 500, 300}, {&k_halves, 0}, 5, 1, 20);
+      r.set_lighting(true);
+      r.ellipsoid({300, -30, -30}, {360, 30, 30}, {&k_quads, 0}, 1, 1, 24);
+      r.ellipsoid({150, 20, -30}, {230, 80, 30}, {&k_green, 0}, 1, 1, 24);
+      r.set_alpha(0.5);
+      r.ellipsoid({300, 40, -20}, {340, 80, 20}, {&k_orange, 0}, 1, 1, 24);
+      r.set_alpha(1);
+      r.set_lighting(false);
+      r.floor({260, -100, -20}, {300, -60, -20}, {&k_orange, 0}, 1, 1);
+      r.wall({260, -40, 40}, {260, -10, 0}, {&k_window, 0}, 1, 1);
+      r.end_frame();
+    };
+    EXPECT_EQ(bytes_off_plain(frame, depth_test ? "fog_only_depth" : "fog_only"), 0) << depth_test;
+    EXPECT_EQ(gfx().stats().fog_only, 4) << "the sky, two bodies and the floor";
+  }
+}
+
 TEST_F(gl_probe, one_segment_strips_under_one_state_are_one_draw) {
   for (const bool fast : {true, false}) {
     gfx().set_fast_paths(fast);

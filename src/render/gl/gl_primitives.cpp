@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
 
+#include "render/gl/gl_fog_reach.hpp"
 #include "render/gl/gl_renderer.hpp"
 #include "render/gl/gl_texel_density.hpp"
 
@@ -85,12 +86,31 @@ void gl_renderer::draw_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& box
   d.closed = kind == gl::mesh_kind::ellipsoid;
   d.magnified =
       d.linear && d.textured && magnified_mesh(kind, steps, d.model, tf, hrepeat, vrepeat);
+  // The fog's colour replaces whatever the surface gives, so its texture and lights need not
+  // be worked out; only while the alpha stays the same without the texture.
+  if ((!d.textured || tf.min_alpha >= 255) && past_fog_end(kind, steps, d.model)) {
+    d.fog_only = true;
+    d.textured = d.magnified = false;
+    d.texture = textures_->white();
+  }
   const bool quad = kind == gl::mesh_kind::wall || kind == gl::mesh_kind::floor;
   if (quad && hrepeat == 1 && vrepeat == 1 && trimmed_quad(kind, d, tf)) return;
   const gl::mesh& m = meshes_->get(kind, steps);
   record(d, gl::draw_command::op::elements, GL_TRIANGLES, m.vao, 0, m.count).flat_mesh = quad;
   std::uint16_t space_index = 0;
   note_mesh(kind, steps, current_space(true, space_index).viewproj);
+}
+
+bool gl_renderer::past_fog_end(gl::mesh_kind kind, int steps, const glm::dmat4& model) {
+  const render_state& s = state_;
+  if (!fast_ || !s.fog || s.fog_to_clear) return false;
+  std::uint16_t index = 0;
+  const space& sp = current_space(true, index);
+  if (!sp.perspective) return false;
+  // A margin for the rounding of positions the shader interpolates.
+  const double reach =
+      gl::nearest_reach(kind, steps, glm::translate(glm::dmat4(1.0), -sp.origin) * model);
+  return reach > std::max(s.fog_start, s.fog_end) * 1.01;
 }
 
 // A blended quad is drawn over the part of its image that is not fully clear, grown by what

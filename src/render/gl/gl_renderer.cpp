@@ -305,8 +305,8 @@ gl::draw_command& gl_renderer::record(const draw_setup& d, gl::draw_command::op 
     depth_written_since_clear_ = true;
     uneven_depth_since_clear_ = uneven_depth_since_clear_ || d.three_d || sp.perspective;
   }
-  const bool lit = d.three_d && s.lighting;
-  const bool fogged = d.three_d && s.fog && sp.perspective;
+  const bool lit = d.three_d && s.lighting && !d.fog_only;
+  const bool fogged = d.three_d && s.fog && sp.perspective && !d.fog_only;
   gl::shader_key key;
   if (fast_) {
     key.textured = d.textured;
@@ -335,6 +335,10 @@ gl::draw_command& gl_renderer::record(const draw_setup& d, gl::draw_command::op 
   }
   if (key.textured || key.general) c.uv_scale = d.uv_scale;
   c.colour = d.colour;
+  if (d.fog_only) {
+    c.colour = glm::vec4(glm::vec3(to_vec4(s.fog_colour, 1)), d.colour.a);
+    ++stats_.fog_only;
+  }
   if (lit) {
     gl::light_set ls;
     for (const light_def& l : s.lights) {

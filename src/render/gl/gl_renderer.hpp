@@ -112,6 +112,7 @@ class gl_renderer : public renderer {
     long cut_out = 0;       // opaque draws that the sky is not shaded under
     long hidden = 0;        // draws left out, wholly behind an opaque ellipsoid drawn before
     long hidden_parts = 0;  // parts of streamed draws left out for the same reason
+    long fog_only = 0;      // draws wholly past the fog's end, drawn in its colour alone
   };
   const frame_stats& stats() const { return stats_; }
   std::size_t stream_orphans() const { return stream_ ? stream_->orphan_count() : 0; }
@@ -157,8 +158,9 @@ class gl_renderer : public renderer {
     // The least alpha a pixel of the draw can have: at 1 blending changes nothing, and clear
     // texels need discarding only when it can come near 0.
     double min_alpha = 0;
-    bool closed = false;  // an ellipsoid: its far side lies behind its near side
-    bool normals = true;  // false for strips, lit by their face normals
+    bool closed = false;    // an ellipsoid: its far side lies behind its near side
+    bool fog_only = false;  // wholly past the fog's end: every pixel the fog's colour
+    bool normals = true;    // false for strips, lit by their face normals
     glm::vec4 colour{1.0f};
     glm::vec2 uv_scale{1.0f};
     glm::dmat4 model{1.0};  // world (or 2D space) transform of the mesh
@@ -200,6 +202,7 @@ class gl_renderer : public renderer {
   bool magnified_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& model,
                       const gl::texture_frame& tf, double hrepeat, double vrepeat);
   bool trimmed_quad(gl::mesh_kind kind, const draw_setup& d, const gl::texture_frame& tf);
+  bool past_fog_end(gl::mesh_kind kind, int steps, const glm::dmat4& model);
   // Records the stream's vertices from `first` on; the least of their alphas joins d.min_alpha.
   void stream_draw(GLenum mode, draw_setup d, std::size_t first, double texture_min_alpha);
   void textured_quad(const gl::texture_frame& tf, draw_setup d, const glm::dvec2& anchor,
