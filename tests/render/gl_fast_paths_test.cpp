@@ -175,17 +175,26 @@ TEST_F(gl_probe, only_draws_that_enlarge_their_image_skip_mipmaps) {
   }
 }
 
-// The start of a small 3D frame: the eye at the origin looking along +x inside a sky.
-void begin_sky_frame(renderer& r) {
+// The start of a small 3D frame: the eye at the origin looking along +x, unlit.
+void begin_small_frame(renderer& r, bool depth_test) {
   r.mutable_state() = render_state{};
   r.begin_pass(render_pass::world);
   r.begin_frame();
   r.set_3d(true);
-  r.set_depth_test(true);
+  r.set_depth_test(depth_test);
   r.set_filtering(true);
   r.set_lighting(false);
   r.set_projection({0, 0, 0}, {100, 0, 0}, {0, 0, 1});
+}
+
+void draw_sky(renderer& r) {
   r.cylinder({-500, -500, -300}, {500, 500, 300}, {&k_halves, 0}, 5, 1, 20);
+}
+
+// The same inside a sky.
+void begin_sky_frame(renderer& r) {
+  begin_small_frame(r, true);
+  draw_sky(r);
 }
 
 // Opaque bodies are played ahead of the sky so that it is not shaded behind them, but where a
@@ -281,18 +290,11 @@ TEST_F(gl_probe, what_a_body_hides_is_left_out_and_nothing_else) {
 TEST_F(gl_probe, what_lies_past_the_fog_end_looks_as_it_did) {
   for (const bool depth_test : {false, true}) {
     auto frame = [depth_test](renderer& r) {
-      r.mutable_state() = render_state{};
-      r.begin_pass(render_pass::world);
-      r.begin_frame();
-      r.set_3d(true);
-      r.set_depth_test(depth_test);
-      r.set_filtering(true);
-      r.set_projection({0, 0, 3}, {100, 0, 0}, {0, 0, 1});
+      begin_small_frame(r, depth_test);
       r.set_point_light(1, {0, 0, 0}, 20000, colours::white);
       r.enable_light(1, true);
       r.set_fog(true, {40, 90, 160}, 10, 200);
-      r.set_lighting(false);
-      r.cylinder({-500, -500, -300}, {500, 500, 300}, {&k_halves, 0}, 5, 1, 20);
+      draw_sky(r);
       r.set_lighting(true);
       r.ellipsoid({300, -30, -30}, {360, 30, 30}, {&k_quads, 0}, 1, 1, 24);
       r.ellipsoid({150, 20, -30}, {230, 80, 30}, {&k_green, 0}, 1, 1, 24);

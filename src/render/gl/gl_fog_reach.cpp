@@ -1,8 +1,7 @@
 #include "render/gl/gl_fog_reach.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <limits>
 
 #include "render/gl/gl_occlusion.hpp"
 
@@ -47,14 +46,13 @@ double nearest_reach(mesh_kind kind, int steps, const glm::dmat4& model) {
     case mesh_kind::cylinder: {
       // Its facets as the mesh lays them out, each a parallelogram once placed.
       const int n = clamp_steps(steps);
-      double nearest = -1;
+      double nearest = std::numeric_limits<double>::infinity();
       for (int i = 0; i < n; ++i) {
-        const double a0 = 2 * std::numbers::pi * i / n, a1 = 2 * std::numbers::pi * (i + 1) / n;
-        const glm::dvec3 p0(std::cos(a0), -std::sin(a0), -1), p1(std::cos(a1), -std::sin(a1), -1);
-        const double d = nearest_on_parallelogram(at(p0), m * (p1 - p0), m * glm::dvec3(0, 0, 2));
-        nearest = nearest < 0 ? d : std::min(nearest, d);
+        const glm::dvec3 p0(cylinder_rim(i, n), -1), p1(cylinder_rim(i + 1, n), -1);
+        nearest = std::min(
+            nearest, nearest_on_parallelogram(at(p0), m * (p1 - p0), m * glm::dvec3(0, 0, 2)));
       }
-      return std::max(nearest, 0.0);
+      return nearest;
     }
     case mesh_kind::wall:
       return nearest_on_parallelogram(origin, m[0], m[2]);

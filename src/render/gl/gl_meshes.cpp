@@ -43,6 +43,11 @@ int clamp_steps(int steps) {
   return std::clamp(steps, 3, 256);
 }
 
+glm::dvec2 cylinder_rim(int i, int steps) {
+  const double theta = 2 * std::numbers::pi * i / clamp_steps(steps);
+  return {std::cos(theta), -std::sin(theta)};
+}
+
 int ellipsoid_rings(int steps) {
   return std::max(2, clamp_steps(steps) / 2);
 }
@@ -70,9 +75,9 @@ mesh_data make_cylinder(int steps) {
   mesh_data m;
   for (int j = 0; j <= 1; ++j) {
     for (int i = 0; i <= steps; ++i) {
-      const double theta = 2 * std::numbers::pi * i / steps;
-      const double x = std::cos(theta), y = -std::sin(theta);
-      m.vertices.push_back(make_vertex(x, y, j == 0 ? -1 : 1, x, y, 0, double(i) / steps, j));
+      const glm::dvec2 p = cylinder_rim(i, steps);
+      m.vertices.push_back(
+          make_vertex(p.x, p.y, j == 0 ? -1 : 1, p.x, p.y, 0, double(i) / steps, j));
     }
   }
   grid_indices(steps, 1, m.indices);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <vector>
 #include "render/gl/gl_api.hpp"
 
@@ -26,6 +27,9 @@ mesh_data make_wall();
 mesh_data make_floor();
 
 int clamp_steps(int steps);
+// Point i of the cylinder mesh's rim with `steps` around (after clamping), on the unit circle;
+// facet i runs from point i to point i + 1.
+glm::dvec2 cylinder_rim(int i, int steps);
 // The rings from pole to pole of the ellipsoid with `steps` around (after clamping).
 int ellipsoid_rings(int steps);
 

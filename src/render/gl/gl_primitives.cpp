@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <numbers>
 
 #include "render/gl/gl_fog_reach.hpp"
 #include "render/gl/gl_renderer.hpp"
@@ -60,8 +59,7 @@ bool gl_renderer::magnified_mesh(gl::mesh_kind kind, int steps, const glm::dmat4
       // The unit cylinder's facets, as its mesh lays them out.
       const int n = gl::clamp_steps(steps);
       for (int i = 0; i < n; ++i) {
-        const double a0 = 2 * std::numbers::pi * i / n, a1 = 2 * std::numbers::pi * (i + 1) / n;
-        const glm::dvec3 p0(std::cos(a0), -std::sin(a0), -1), p1(std::cos(a1), -std::sin(a1), -1);
+        const glm::dvec3 p0(gl::cylinder_rim(i, n), -1), p1(gl::cylinder_rim(i + 1, n), -1);
         if (!facet_fits(p0, p1 - p0, {0, 0, 2}, w / n, h)) return false;
       }
       return true;
@@ -84,15 +82,15 @@ void gl_renderer::draw_mesh(gl::mesh_kind kind, int steps, const glm::dmat4& box
   d.uv_scale = {static_cast<float>(hrepeat), static_cast<float>(vrepeat)};
   d.model = state_.model * box;
   d.closed = kind == gl::mesh_kind::ellipsoid;
-  d.magnified =
-      d.linear && d.textured && magnified_mesh(kind, steps, d.model, tf, hrepeat, vrepeat);
   // The fog's colour replaces whatever the surface gives, so its texture and lights need not
   // be worked out; only while the alpha stays the same without the texture.
   if ((!d.textured || tf.min_alpha >= 255) && past_fog_end(kind, steps, d.model)) {
     d.fog_only = true;
-    d.textured = d.magnified = false;
+    d.textured = false;
     d.texture = textures_->white();
   }
+  d.magnified =
+      d.linear && d.textured && magnified_mesh(kind, steps, d.model, tf, hrepeat, vrepeat);
   const bool quad = kind == gl::mesh_kind::wall || kind == gl::mesh_kind::floor;
   if (quad && hrepeat == 1 && vrepeat == 1 && trimmed_quad(kind, d, tf)) return;
   const gl::mesh& m = meshes_->get(kind, steps);
