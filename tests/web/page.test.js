@@ -94,8 +94,9 @@ test('holding the Earth button flies the ship toward the Earth', async () => {
 
 test('the info button fires a projectile that shows a fun fact', async () => {
   // The script only enters the solar system and turns toward the Sun; the tap is a real touch.
+  // The seed fixes the bodies' phases: with some, Mercury or Venus crosses the line of fire.
   const script = 'scripts/turn_to_sun.txt';
-  const page = await freshPage('trace=1&input=' + script, phone);
+  const page = await freshPage('trace=1&seed=3&input=' + script, phone);
   const ready = await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 32, 'the turn');
   const p = toPage(1190, 695, phone.width, phone.height);
   await page.touchscreen.tap(p.x, p.y);
