@@ -51,7 +51,10 @@ function chromiumArgs(extra = []) {
 async function launch(extra = []) {
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'sc-chromium-'));
   const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: 'new', args: chromiumArgs(extra), userDataDir});
+    headless: 'new', args: chromiumArgs(extra), userDataDir,
+    // Above the longest wait a test asks of the page (a 1000-frame visit on a busy machine):
+    // the default of 180 s cut such waits short.
+    protocolTimeout: 360000});
   const close = browser.close.bind(browser);
   browser.close = async () => { await close(); fs.rmSync(userDataDir, {recursive: true, force: true}); };
   return browser;

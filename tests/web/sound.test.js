@@ -126,7 +126,8 @@ test('a reading is fetched when its fact is shown and heard; one that arrives af
   try {
     await musicOff(late);
     const fact = await showFact(late);
-    await waitFrame(late, (t) => t.frame > fact.frame + 335, 'the fact panel faded', 20000);
+    // 335 frames are 11 s at full pace; a busy machine may step slower.
+    await waitFrame(late, (t) => t.frame > fact.frame + 335, 'the fact panel faded', 40000);
     assert.ok(!(await late.evaluate(() => (Module.scArrived || []).some((a) => a.startsWith('readings/')))),
               'the reading is still on its way');
     release();
