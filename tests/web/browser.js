@@ -125,3 +125,8 @@ module.exports.entity = entity;
 module.exports.toPage = toPage;
 module.exports.touch = touch;
 module.exports.pixel = pixel;
+
+// Page parameters that enter the solar system and turn the ship toward the Sun (the served
+// /scripts/ folder's script), for a shot the test fires itself. The seed fixes the bodies'
+// phases: with some, Mercury or Venus crosses the line of fire.
+module.exports.facingTheSun = 'seed=3&input=scripts/turn_to_sun.txt';

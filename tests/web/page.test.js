@@ -9,7 +9,8 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {execFileSync} = require('child_process');
-const {serve, launch, openGame, lastTrace, waitFrame, entity, toPage, touch, pixel} = require('./browser.js');
+const {serve, launch, openGame, lastTrace, waitFrame, entity, toPage, touch, pixel,
+       facingTheSun} = require('./browser.js');
 
 const root = path.resolve(__dirname, '../..');
 const site = process.env.SC_WEB_SITE || path.join(root, 'build/web/site');
@@ -94,9 +95,7 @@ test('holding the Earth button flies the ship toward the Earth', async () => {
 
 test('the info button fires a projectile that shows a fun fact', async () => {
   // The script only enters the solar system and turns toward the Sun; the tap is a real touch.
-  // The seed fixes the bodies' phases: with some, Mercury or Venus crosses the line of fire.
-  const script = 'scripts/turn_to_sun.txt';
-  const page = await freshPage('trace=1&seed=3&input=' + script, phone);
+  const page = await freshPage('trace=1&' + facingTheSun, phone);
   const ready = await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 32, 'the turn');
   const p = toPage(1190, 695, phone.width, phone.height);
   await page.touchscreen.tap(p.x, p.y);

@@ -8,7 +8,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const {serve, launch, openGame, waitFrame, entity, toPage} = require('./browser.js');
+const {serve, launch, openGame, waitFrame, entity, toPage, facingTheSun} = require('./browser.js');
 
 const root = path.resolve(__dirname, '../..');
 const site = process.env.SC_WEB_SITE || path.join(root, 'build/web/site');
@@ -106,7 +106,7 @@ async function showFact(page) {
 }
 
 test('a reading is fetched when its fact is shown and heard; one that arrives after its panel faded is not', async () => {
-  const page = await freshPage(server.url + 'index.html?nosw&trace=1&seed=3&input=scripts/turn_to_sun.txt');
+  const page = await freshPage(server.url + 'index.html?nosw&trace=1&' + facingTheSun);
   const asked = [];
   page.on('request', (r) => { if (r.url().includes('/readings/')) asked.push(r.url()); });
   await musicOff(page);
@@ -122,7 +122,7 @@ test('a reading is fetched when its fact is shown and heard; one that arrives af
   let release;
   const held = new Promise((r) => { release = r; });
   const slow = await serve(site, scripts, new Proxy({}, {get: (_, url) => (String(url).startsWith('/readings/') ? held : 0)}));
-  const late = await freshPage(slow.url + 'index.html?nosw&trace=1&seed=3&input=scripts/turn_to_sun.txt');
+  const late = await freshPage(slow.url + 'index.html?nosw&trace=1&' + facingTheSun);
   try {
     await musicOff(late);
     const fact = await showFact(late);
@@ -143,7 +143,7 @@ test('a reading is fetched when its fact is shown and heard; one that arrives af
 test('a reading that cannot be fetched is one console line, and the game goes on', async () => {
   const empty = fs.mkdtempSync(path.join(require('os').tmpdir(), 'sc-no-readings-'));
   const broken = await serve(site, {...scripts, '/readings/': empty});
-  const page = await freshPage(broken.url + 'index.html?nosw&trace=1&seed=3&input=scripts/turn_to_sun.txt');
+  const page = await freshPage(broken.url + 'index.html?nosw&trace=1&' + facingTheSun);
   const f = await showFact(page);
   await waitFrame(page, (t) => t.frame > f.frame + 60, 'two seconds more of the game');
   const lines = page.lines.filter((l) => l.includes('readings/'));
@@ -158,7 +158,7 @@ test('a reading that cannot be fetched is one console line, and the game goes on
 test('the service worker keeps a fetched reading for a visit without the network', async () => {
   // The browser's own profile and a port of its own, as the installation test does.
   const own = await serve(site, scripts);
-  const page = await openGame(browser.defaultBrowserContext(), own.url + 'index.html?trace=1&seed=3&input=scripts/turn_to_sun.txt');
+  const page = await openGame(browser.defaultBrowserContext(), own.url + 'index.html?trace=1&' + facingTheSun);
   await page.waitForFunction('navigator.serviceWorker.controller !== null', {timeout: 30000});
   const asked = [];
   page.on('request', (r) => { if (r.url().includes('/readings/')) asked.push(r.url()); });
