@@ -39,6 +39,12 @@ void ellipsoid_box(const planet_parent& b, body_box box, glm::dvec3& lo, glm::dv
 
 }  // namespace
 
+double drawn_radius(const planet_parent& b) {
+  if (b.is<haumea>()) return std::cbrt(1.45) * b.size / 4;
+  if (b.is<pluto>() || b.is<ceres>() || b.is<makemake>() || b.is<eris>()) return b.size / 4;
+  return b.size;
+}
+
 double camera_distance(const planet_parent& b) {
   const game_state& gs = state(b);
   return point_distance(b.x, b.y, gs.camx, gs.camy);

@@ -19,6 +19,10 @@ struct planet_look {
   bool blue_tint = false;
 };
 
+// The radius of the globe as drawn: `size`, but a quarter of it for the dwarf planets, whose
+// globes are drawn at a quarter of their `size`; Haumea's stretched globe counts as the ball of
+// the same volume.
+double drawn_radius(const planet_parent& b);
 // Distance in the plane from the body to the camera.
 double camera_distance(const planet_parent& b);
 // Beyond 100 sizes from the camera the coarse mesh is enough.

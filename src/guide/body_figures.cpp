@@ -60,16 +60,16 @@ bool whole(std::string_view s, int& out) {
 
 // The fields of one line, or the reason it is not a line of the table.
 const char* read_row(std::string_view line, body_figures& row) {
-  std::array<std::string_view, 6> f{};
+  std::array<std::string_view, 8> f{};
   std::size_t n = 0;
   while (true) {
     const auto bar = line.find('|');
-    if (n == f.size()) return "more than six fields";
+    if (n == f.size()) return "more than eight fields";
     f[n++] = trimmed(line.substr(0, bar));
     if (bar == std::string_view::npos) break;
     line.remove_prefix(bar + 1);
   }
-  if (n != f.size()) return "fewer than six fields";
+  if (n != f.size()) return "fewer than eight fields";
   if (std::find(k_body_names.begin(), k_body_names.end(), f[0]) == k_body_names.end())
     return "not a body of the game";
   row.name = std::string(f[0]);
@@ -83,8 +83,10 @@ const char* read_row(std::string_view line, body_figures& row) {
     row.orbits = orbit_centre::sun;
   else if (f[4] == "Earth")
     row.orbits = orbit_centre::earth;
+  else if (f[4] == "Milky Way")
+    row.orbits = orbit_centre::galaxy;
   else
-    return "orbits is not Sun, Earth or -";
+    return "orbits is not Sun, Earth, Milky Way or -";
   static constexpr double k_year_units[] = {1, k_days_per_year};
   row.year_days = 0;
   if (row.orbits == orbit_centre::none) {
@@ -93,6 +95,12 @@ const char* read_row(std::string_view line, body_figures& row) {
     return "the year is not a positive number with d or y";
   }
   if (!whole(f[5], row.moons)) return "the moons are not a whole number";
+  static constexpr double k_spin_units[] = {1 / k_hours_per_day, 1};
+  if (!amount(f[6], "hd", k_spin_units, row.spin_days))
+    return "the spin is not a positive number with h or d";
+  row.tilt_deg = -1;
+  if (f[7] != "-" && (!positive(f[7], row.tilt_deg) || row.tilt_deg > 180))
+    return "the tilt is not - or a number of degrees up to 180";
   return nullptr;
 }
 

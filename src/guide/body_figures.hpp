@@ -1,5 +1,6 @@
-// Four key figures of every body (diameter, day, year, moons) for the card beside a fun fact,
-// read once from content/text/body_figures.txt; the file's header documents its format.
+// The figures of every body (diameter, day, year, moons, spin, tilt): the one source for the
+// card beside a fun fact and for the real motions, read once from content/text/body_figures.txt;
+// the file's header documents its format and names the source of each figure.
 #pragma once
 
 #include <array>
@@ -13,15 +14,17 @@ class world;
 
 inline constexpr const char* k_body_figures_file = "text/body_figures.txt";
 
-enum class orbit_centre { none, sun, earth };
+enum class orbit_centre { none, sun, earth, galaxy };
 
 struct body_figures {
   std::string name;
   double diameter_km = 0;
   double day_hours = 0;
-  double year_days = 0;  // 0 when the body orbits nothing
+  double year_days = 0;  // sidereal; 0 when the body orbits nothing
   orbit_centre orbits = orbit_centre::sun;
   int moons = 0;
+  double spin_days = 0;  // sidereal rotation period, always positive
+  double tilt_deg = -1;  // against the body's orbit, above 90 for a backwards spin; -1: unknown
 };
 
 class body_figure_table {

@@ -80,7 +80,8 @@ void fact_about::gui(renderer& r) {
 void fact_about::describe(field_sink& out) const {
   entity::describe(out);
   out.text("body", body);
-  static constexpr const char* k_names[k_figure_lines] = {"size", "day", "year", "moons"};
+  static constexpr const char* k_names[k_figure_lines] = {"size", "size_more", "day", "year",
+                                                          "moons"};
   for (int i = 0; i < k_figure_lines; ++i)
     out.text(k_names[i], has_figures ? figures[static_cast<std::size_t>(i)].data() : "");
 }

@@ -1,5 +1,5 @@
-// The fact card's four lines, in words a child reads: "Size: 9.4 x Earth", "Day: 10.7 hours",
-// "Year: 29.4 years", "Moons: 274".
+// The fact card's lines, in words a child reads: "Size: about 9 times as wide" and "as the
+// Earth" (the size takes two lines), "Day: 10.7 hours", "Year: 29.5 years", "Moons: 274".
 #pragma once
 
 #include <array>
@@ -8,7 +8,9 @@
 
 namespace sc {
 
-inline constexpr int k_figure_lines = 4;
+inline constexpr int k_figure_lines = 5;
+// The card's width in characters of its text.
+inline constexpr std::size_t k_figure_chars = 29;
 using figure_line = std::array<char, 48>;
 
 // `earth_km` is the Earth's diameter, the yardstick of the size line.

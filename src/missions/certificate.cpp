@@ -60,8 +60,11 @@ void certificate::gui(renderer& r) {
     const mission_desk& d = desk(w);
     const auto l = static_cast<std::size_t>(level);
     title_ = "Level " + std::to_string(l + 1) + ": " + d.book.levels[l].title;
-    stars_ = std::to_string(d.level_stars(static_cast<int>(l))) + " of " +
-             std::to_string(2 * d.book.levels[l].missions.size()) + " stars";
+    const int won = d.level_stars(static_cast<int>(l));
+    star_row_.clear();
+    for (int i = 0; i < won; ++i) star_row_ += i == 0 ? "*" : " *";
+    stars_ = std::to_string(won) + " of " + std::to_string(2 * d.book.levels[l].missions.size()) +
+             " stars";
   }
   const gui_space g = gui_space_of(r, w);
   draw_card(r, w, k_card, 0.97);
@@ -79,7 +82,7 @@ void certificate::gui(renderer& r) {
   guide_text(r, cx, g.y(y += 33), "explorer has flown to the end of", k_read_scale, halign::center,
              valign::middle, k_guide_text);
   fit_text(r, cx, g.y(y += 33), title_, 1, inside, halign::center, valign::middle, k_guide_accent);
-  guide_text(r, cx, g.y(y += 40), "* * *", 1.4, halign::center, valign::middle, k_gold);
+  fit_text(r, cx, g.y(y += 40), star_row_, 1.4, inside, halign::center, valign::middle, k_gold);
   guide_text(r, cx, g.y(y += 39), stars_, k_read_scale, halign::center, valign::middle,
              k_guide_text);
   if (!note_.empty())

@@ -30,6 +30,7 @@ class certificate : public entity {
  private:
   bool asked_ = false;
   std::string title_, stars_, note_;
+  std::string star_row_;  // one drawn star per star won, so the picture never claims more
   friend bool take_picture_request(class world& w);
 };
 

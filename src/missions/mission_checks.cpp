@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bodies/body_draw.hpp"
 #include "bodies/planet_parent.hpp"
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
@@ -30,7 +31,7 @@ bool near_one(world& w, const condition& c) {
   if (ship == nullptr) return false;
   for (const std::string& name : c.bodies) {
     const planet_parent* b = body(w, name);
-    if (b != nullptr && std::hypot(ship->x - b->x, ship->y - b->y) <= c.number * b->size)
+    if (b != nullptr && std::hypot(ship->x - b->x, ship->y - b->y) <= c.number * drawn_radius(*b))
       return true;
   }
   return false;
@@ -67,7 +68,8 @@ bool condition_holds(world& w, const condition& c, const mission_progress& p) {
     case condition_kind::bigger: {
       const planet_parent* a = body(w, c.bodies[0]);
       const planet_parent* b = body(w, c.bodies[1]);
-      return a != nullptr && b != nullptr && a->size > b->size;
+      // What a child sees: a dwarf planet's globe is a quarter of its `size`.
+      return a != nullptr && b != nullptr && drawn_radius(*a) > drawn_radius(*b);
     }
     case condition_kind::time_run:
       return p.days >= c.number;

@@ -3,6 +3,7 @@
 // loads.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "combat/fun_facts.hpp"
 #include "guide/body_figures.hpp"
 #include "guide/fact_about.hpp"
+#include "guide/figure_words.hpp"
 #include "guide/way_arrows.hpp"
 #include "guide_session.hpp"
 #include "ship/player.hpp"
@@ -31,26 +33,45 @@ bool drawn(guide_session& g, const std::string& text, double* scale = nullptr) {
 struct card {
   const char* body;
   const char* size;
+  const char* size_more;
   const char* day;
   const char* year;
   const char* moons;
 };
 
-TEST(fact_card, gives_the_four_figures_of_the_facts_body) {
+// Sizes in words: times as wide for the big, a named part of the Earth for the small, how many
+// span the Earth for the tiny; "about" only where the words are more than 1% off. Years are one
+// trip against the stars (sidereal), as the fun facts give them.
+TEST(fact_card, gives_the_figures_of_the_facts_body_in_words) {
   const card cards[] = {
-      {"Saturn", "Size: 9.4 x Earth", "Day: 10.7 hours", "Year: 29.4 years", "Moons: 274"},
-      {"Jupiter", "Size: 11.2 x Earth", "Day: 9.9 hours", "Year: 11.9 years", "Moons: 95"},
-      {"Earth", "Size: 12,756 km wide", "Day: 24 hours", "Year: 365 days", "Moons: 1"},
-      {"Mercury", "Size: 0.38 x Earth", "Day: 176 days", "Year: 88 days", "Moons: none"},
-      {"Venus", "Size: 0.95 x Earth", "Day: 117 days", "Year: 225 days", "Moons: none"},
-      {"Neptune", "Size: 3.9 x Earth", "Day: 16.1 hours", "Year: 164 years", "Moons: 16"},
-      {"Pluto", "Size: 0.19 x Earth", "Day: 6.4 days", "Year: 248 years", "Moons: 5"},
-      {"Ceres", "Size: 1/14 x Earth", "Day: 9.1 hours", "Year: 4.6 years", "Moons: none"},
-      {"Haumea", "Size: 0.13 x Earth", "Day: 3.9 hours", "Year: 285 years", "Moons: 2"},
-      // The Sun orbits nothing of ours and the Moon orbits the Earth: the card says so.
-      {"Sun", "Size: 109 x Earth", "Spin: 25.4 days", "Year: none, planets orbit it",
+      {"Saturn", "Size: about 9 times as wide", "as the Earth", "Day: 10.7 hours",
+       "Year: 29.5 years", "Moons: 274"},
+      {"Jupiter", "Size: about 11 times as wide", "as the Earth", "Day: 9.9 hours",
+       "Year: 11.9 years", "Moons: 95"},
+      {"Uranus", "Size: 4 times as wide as", "the Earth", "Day: 17.2 hours", "Year: 84 years",
+       "Moons: 29"},
+      {"Earth", "Size: 12,756 km wide", "", "Day: 24 hours", "Year: 365 days", "Moons: 1"},
+      {"Mercury", "Size: about two fifths as", "wide as the Earth", "Day: 176 days",
+       "Year: 88 days", "Moons: none"},
+      {"Venus", "Size: almost as wide as", "the Earth", "Day: 117 days", "Year: 225 days",
        "Moons: none"},
-      {"Moon", "Size: 0.27 x Earth", "Day: 29.5 days", "Round Earth: 27.3 days", "Moons: none"},
+      {"Mars", "Size: about half as wide as", "the Earth", "Day: 24.7 hours", "Year: 687 days",
+       "Moons: 2"},
+      {"Neptune", "Size: about 4 times as wide", "as the Earth", "Day: 16.1 hours",
+       "Year: 165 years", "Moons: 16"},
+      {"Pluto", "Size: about a fifth as wide", "as the Earth", "Day: 6.4 days", "Year: 248 years",
+       "Moons: 5"},
+      {"Ceres", "Size: about 14 would fit", "across the Earth", "Day: 9.1 hours", "Year: 4.6 years",
+       "Moons: none"},
+      {"Haumea", "Size: an eighth as wide as", "the Earth", "Day: 3.9 hours", "Year: 285 years",
+       "Moons: 2"},
+      {"Eris", "Size: about a sixth as wide", "as the Earth", "Day: 15.8 days", "Year: 557 years",
+       "Moons: 1"},
+      // The Sun goes round the Milky Way, as its fun fact says; the Moon round the Earth.
+      {"Sun", "Size: 109 times as wide as", "the Earth", "Spin: 25.4 days",
+       "Year: 230 million years", "Moons: none"},
+      {"Moon", "Size: about a quarter as wide", "as the Earth", "Day: 29.5 days",
+       "Trip round Earth: 27.3 days", "Moons: none"},
   };
   guide_session g;
   g.explore();
@@ -60,12 +81,22 @@ TEST(fact_card, gives_the_four_figures_of_the_facts_body) {
     g.frames(1);
     const fact_about& f = g.one<fact_about>();
     ASSERT_TRUE(f.has_figures);
-    const char* want[] = {c.size, c.day, c.year, c.moons};
+    const char* want[] = {c.size, c.size_more, c.day, c.year, c.moons};
     for (int i = 0; i < k_figure_lines; ++i) {
       EXPECT_STREQ(f.figures[static_cast<std::size_t>(i)].data(), want[i]);
-      EXPECT_TRUE(drawn(g, want[i])) << want[i] << " is not on the screen";
+      EXPECT_LE(std::strlen(want[i]), k_figure_chars) << want[i] << " runs past the card";
+      if (want[i][0] != '\0') {
+        EXPECT_TRUE(drawn(g, want[i])) << want[i] << " is not on the screen";
+      }
     }
   }
+  // The comet has no fun facts, so no card; its words are the tiniest.
+  std::array<figure_line, k_figure_lines> comet{};
+  figure_words(*body_figure_table_for(g.w()).find("Halley's Comet"), 12756, comet);
+  EXPECT_STREQ(comet[0].data(), "Size: 850 would fit across");
+  EXPECT_STREQ(comet[1].data(), "the Earth");
+  EXPECT_STREQ(comet[2].data(), "Spin: 2.2 days");
+  EXPECT_STREQ(comet[3].data(), "Year: 76 years");
   // The card goes with the fact, figures and all.
   g.frames(330);
   EXPECT_FALSE(g.one<fact_about>().has_figures);
@@ -77,14 +108,14 @@ TEST(fact_card, gives_the_four_figures_of_the_facts_body) {
 TEST(fact_card, moons_agree_with_the_fun_facts) {
   const std::pair<const char*, const char*> says[] = {{"Saturn", "more than 270"},
                                                       {"Jupiter", "at least 95 known moons"},
-                                                      {"Uranus", "at least 28 known moons"},
+                                                      {"Uranus", "at least 29 known moons"},
                                                       {"Neptune", "at least 16 known moons"},
                                                       {"Pluto", "five known moons"},
                                                       {"Mars", "two small moons"},
                                                       {"Haumea", "two small moons"},
                                                       {"Mercury", "no moons"},
                                                       {"Venus", "no moons"}};
-  const std::pair<const char*, int> counts[] = {{"Saturn", 274}, {"Jupiter", 95}, {"Uranus", 28},
+  const std::pair<const char*, int> counts[] = {{"Saturn", 274}, {"Jupiter", 95}, {"Uranus", 29},
                                                 {"Neptune", 16}, {"Pluto", 5},    {"Mars", 2},
                                                 {"Haumea", 2},   {"Mercury", 0},  {"Venus", 0}};
   guide_session g;
@@ -157,7 +188,7 @@ TEST(body_figures, the_shipped_table_loads_every_body_without_a_complaint) {
   for (const char* name : k_body_names) EXPECT_NE(table.find(name), nullptr) << name;
 }
 
-constexpr const char* k_good = "Mars | 6792 | 24.7 h | 687.0 d | Sun | 2\n";
+constexpr const char* k_good = "Mars | 6792 | 24.7 h | 687.0 d | Sun | 2 | 24.6 h | 25.2\n";
 
 TEST(body_figures, a_bad_line_is_named_and_skipped_and_the_rest_loads) {
   struct bad {
@@ -165,25 +196,30 @@ TEST(body_figures, a_bad_line_is_named_and_skipped_and_the_rest_loads) {
     const char* why;
   };
   const bad cases[] = {
-      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun", "fewer than six fields"},
-      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun | 0 | 1", "more than six fields"},
-      {"Vulcan | 12104 | 2802.0 h | 224.7 d | Sun | 0", "not a body"},
-      {"venus | 12104 | 2802.0 h | 224.7 d | Sun | 0", "not a body"},
-      {"Venus | -12104 | 2802.0 h | 224.7 d | Sun | 0", "diameter"},
-      {"Venus | nan | 2802.0 h | 224.7 d | Sun | 0", "diameter"},
-      {"Venus | inf | 2802.0 h | 224.7 d | Sun | 0", "diameter"},
-      {"Venus | 12104km | 2802.0 h | 224.7 d | Sun | 0", "diameter"},
-      {"Venus | 12104 | 2802.0 | 224.7 d | Sun | 0", "day"},
-      {"Venus | 12104 | 2802.0 m | 224.7 d | Sun | 0", "day"},
-      {"Venus | 12104 | 0 h | 224.7 d | Sun | 0", "day"},
-      {"Venus | 12104 | 2802.0 h | 224.7 h | Sun | 0", "year"},
-      {"Venus | 12104 | 2802.0 h | - | Sun | 0", "year"},
-      {"Venus | 12104 | 2802.0 h | 224.7 d | - | 0", "orbits nothing"},
-      {"Venus | 12104 | 2802.0 h | 224.7 d | Mars | 0", "orbits"},
-      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun | 2.5", "moons"},
-      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun | -1", "moons"},
-      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun | many", "moons"},
-      {"Mars | 6792 | 24.7 h | 687.0 d | Sun | 3", "already has a line"},
+      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun | 0 | 5832.5 h", "fewer than eight fields"},
+      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun | 0 | 5832.5 h | 177.4 | 1",
+       "more than eight fields"},
+      {"Vulcan | 12104 | 2802.0 h | 224.7 d | Sun | 0 | 5832.5 h | 177.4", "not a body"},
+      {"venus | 12104 | 2802.0 h | 224.7 d | Sun | 0 | 5832.5 h | 177.4", "not a body"},
+      {"Venus | -12104 | 2802.0 h | 224.7 d | Sun | 0 | 5832.5 h | 177.4", "diameter"},
+      {"Venus | nan | 2802.0 h | 224.7 d | Sun | 0 | 5832.5 h | 177.4", "diameter"},
+      {"Venus | inf | 2802.0 h | 224.7 d | Sun | 0 | 5832.5 h | 177.4", "diameter"},
+      {"Venus | 12104km | 2802.0 h | 224.7 d | Sun | 0 | 5832.5 h | 177.4", "diameter"},
+      {"Venus | 12104 | 2802.0 | 224.7 d | Sun | 0 | 5832.5 h | 177.4", "day"},
+      {"Venus | 12104 | 2802.0 m | 224.7 d | Sun | 0 | 5832.5 h | 177.4", "day"},
+      {"Venus | 12104 | 0 h | 224.7 d | Sun | 0 | 5832.5 h | 177.4", "day"},
+      {"Venus | 12104 | 2802.0 h | 224.7 h | Sun | 0 | 5832.5 h | 177.4", "year"},
+      {"Venus | 12104 | 2802.0 h | - | Sun | 0 | 5832.5 h | 177.4", "year"},
+      {"Venus | 12104 | 2802.0 h | 224.7 d | - | 0 | 5832.5 h | 177.4", "orbits nothing"},
+      {"Venus | 12104 | 2802.0 h | 224.7 d | Mars | 0 | 5832.5 h | 177.4", "orbits"},
+      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun | 2.5 | 5832.5 h | 177.4", "moons"},
+      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun | -1 | 5832.5 h | 177.4", "moons"},
+      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun | many | 5832.5 h | 177.4", "moons"},
+      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun | 0 | -5832.5 h | 177.4", "spin"},
+      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun | 0 | 5832.5 | 177.4", "spin"},
+      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun | 0 | 5832.5 h | 190", "tilt"},
+      {"Venus | 12104 | 2802.0 h | 224.7 d | Sun | 0 | 5832.5 h | steep", "tilt"},
+      {"Mars | 6792 | 24.7 h | 687.0 d | Sun | 3 | 24.6 h | 25.2", "already has a line"},
   };
   for (const bad& c : cases) {
     SCOPED_TRACE(c.line);
@@ -206,8 +242,10 @@ TEST(body_figures, a_bad_line_is_named_and_skipped_and_the_rest_loads) {
   // A NUL byte cannot hide the rest of its line from the check.
   body_figure_table table;
   std::vector<std::string> problems;
-  table.parse(std::string("Venus | 12104 | 2802.0 h | 224.7 d | Sun | 0\0 x\n", 48) + k_good,
-              "figures.txt", problems);
+  table.parse(
+      std::string("Venus | 12104 | 2802.0 h | 224.7 d | Sun | 0 | 5832.5 h | 177.4\0 x\n", 67) +
+          k_good,
+      "figures.txt", problems);
   ASSERT_FALSE(problems.empty());
   EXPECT_NE(problems[0].find("figures.txt:1: holds a NUL byte"), std::string::npos) << problems[0];
   EXPECT_EQ(table.find("Venus"), nullptr);
@@ -228,7 +266,7 @@ TEST(body_figures, a_damaged_file_is_reported_at_start_up_and_the_card_carries_o
   while (std::getline(in, line)) {
     ++number;
     if (line.rfind("Saturn", 0) == 0) {
-      line = "Saturn | lots | 10.7 h | 10747 d | Sun | 274";
+      line = "Saturn | lots | 10.7 h | 10759 d | Sun | 274 | 10.7 h | 26.7";
       saturn = number;
     }
     table << line << "\n";
@@ -250,7 +288,7 @@ TEST(body_figures, a_damaged_file_is_reported_at_start_up_and_the_card_carries_o
   fun_facts_show(g.w(), "Uranus");
   g.frames(1);
   EXPECT_TRUE(g.one<fact_about>().has_figures);
-  EXPECT_TRUE(drawn(g, "Moons: 28"));
+  EXPECT_TRUE(drawn(g, "Moons: 29"));
 }
 
 }  // namespace

@@ -37,6 +37,17 @@ TEST(mission_checks, each_condition_holds_just_when_the_game_says_so) {
   auto moon_size = [](double s) {
     return [s](mission_play& p, mission_progress&) { p.one<moon>().size = s; };
   };
+  // A dwarf planet's globe is drawn at a quarter of its size: the checks measure the globe.
+  auto ship_from_pluto = [](double radii) {
+    return [radii](mission_play& p, mission_progress&) {
+      pluto& b = p.one<pluto>();
+      p.one<player>().x = b.x + radii * b.size / 4;
+      p.one<player>().y = b.y;
+    };
+  };
+  auto pluto_size = [](double s) {
+    return [s](mission_play& p, mission_progress&) { p.one<pluto>().size = s; };
+  };
   auto days = [](double d) { return [d](mission_play&, mission_progress& g) { g.days = d; }; };
   auto scale = [](double s) {
     return [s](mission_play& p, mission_progress&) { p.gs().time_scale = s; };
@@ -55,6 +66,11 @@ TEST(mission_checks, each_condition_holds_just_when_the_game_says_so) {
       {"near either", make(condition_kind::near, {"Venus", "Mars"}, 8), ship_from_mars(7.9),
        ship_from_mars(8.1)},
       {"bigger", make(condition_kind::bigger, {"Moon", "Earth"}), moon_size(6.4), moon_size(6.3)},
+      {"near a dwarf", make(condition_kind::near, {"Pluto"}, 8), ship_from_pluto(7.9),
+       ship_from_pluto(8.1)},
+      // Mercury's globe is 2.6 wide; Pluto's is a quarter of its size, 1.153 as it starts.
+      {"bigger than a dwarf's globe", make(condition_kind::bigger, {"Pluto", "Mercury"}),
+       pluto_size(10.5), pluto_size(4.612 * 2)},
       {"time_run", make(condition_kind::time_run, {}, 365), days(365), days(364.9)},
       {"time_back", make(condition_kind::time_back, {}, 0), days(0), days(0.1)},
       {"time_stopped", make(condition_kind::time_stopped, {}), scale(0), scale(1e-6)},
