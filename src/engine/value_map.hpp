@@ -15,6 +15,7 @@ class value_map {
   std::optional<double> find(const std::string& key) const;
   bool empty() const { return entries_.empty(); }
   std::size_t size() const { return entries_.size(); }
+  const std::vector<std::pair<std::string, double>>& entries() const { return entries_; }
 
   // One line, no line end; entries in insertion order.
   std::string to_text() const;

@@ -22,8 +22,13 @@ struct game_state {
   double enable_ufos = 0;
   double ufo_count = 0;
   double health = 100;
+  // The two choices as this copy last read or wrote them: a save tells this copy's own changes
+  // from another copy's by them (see engine/value_merge.hpp; kept out of traces).
+  double starfield_settled = 1;
+  double cockpit_settled = 0;
   // The player's helper choices; kept out of traces, which show only the fields above.
   guide_options guide;
+  guide_options guide_settled;  // as last read or written, for saves to merge by
   // The missions' book, stars and progress; made on first use, kept out of traces too.
   std::shared_ptr<mission_desk> missions;
 

@@ -1,6 +1,7 @@
 #include "guide/guide_settings.hpp"
 
 #include "engine/value_map.hpp"
+#include "engine/value_merge.hpp"
 #include "game/game_state.hpp"
 #include "game/settings.hpp"
 #include "platform/file_io.hpp"
@@ -23,20 +24,24 @@ bool flag(const value_map& m, const char* key, bool fallback) {
   return v ? *v > 0.5 : fallback;
 }
 
-}  // namespace
+struct choice_key {
+  const char* key;
+  bool guide_options::*field;
+};
+constexpr choice_key k_choices[] = {{k_key_on, &guide_options::on},
+                                    {k_key_hints_seen, &guide_options::hints_seen},
+                                    {k_key_names, &guide_options::names},
+                                    {k_key_easy_reading, &guide_options::easy_reading},
+                                    {k_key_ufo_hunt, &guide_options::ufo_hunt}};
 
-std::string guide_settings_path(world& w) {
-  return w.os().join(w.os().settings_dir(), k_guide_file);
-}
-
-void load_guide_settings(world& w) {
+void read_choices(world& w) {
   // Without a per-user folder nothing is read or written: the choices live in memory only.
   if (w.os().settings_dir().empty()) return;
   const std::string path = guide_settings_path(w);
-  if (!w.os().file_exists(path)) return;
+  if (!w.os().path_taken(path)) return;
   std::string text, why;
   if (!read_regular_file(path, k_size_limit, text, why)) {
-    w.os().debug_line("guide: keeping the defaults, " + why);
+    w.os().debug_line("guide: keeping the defaults, cannot read " + path + " (" + why + ")");
     return;
   }
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
@@ -48,23 +53,37 @@ void load_guide_settings(world& w) {
     return;
   }
   guide_options& g = state(w).guide;
-  g.on = flag(m, k_key_on, g.on);
-  g.hints_seen = flag(m, k_key_hints_seen, g.hints_seen);
-  g.names = flag(m, k_key_names, g.names);
-  g.easy_reading = flag(m, k_key_easy_reading, g.easy_reading);
-  g.ufo_hunt = flag(m, k_key_ufo_hunt, g.ufo_hunt);
+  for (const choice_key& c : k_choices) g.*c.field = flag(m, c.key, g.*c.field);
+}
+
+}  // namespace
+
+std::string guide_settings_path(world& w) {
+  return w.os().join(w.os().settings_dir(), k_guide_file);
+}
+
+void load_guide_settings(world& w) {
+  read_choices(w);
+  state(w).guide_settled = state(w).guide;
 }
 
 void save_guide_settings(world& w) {
-  const guide_options& g = state(w).guide;
+  game_state& gs = state(w);
+  // Another copy may have saved choices since this one loaded: those this copy left alone
+  // keep the file's value.
+  const auto disk = read_settings_map(w, k_guide_file, k_size_limit);
   value_map m;
-  m.add(k_key_on, g.on ? 1 : 0);
-  m.add(k_key_hints_seen, g.hints_seen ? 1 : 0);
-  m.add(k_key_names, g.names ? 1 : 0);
-  m.add(k_key_easy_reading, g.easy_reading ? 1 : 0);
-  m.add(k_key_ufo_hunt, g.ufo_hunt ? 1 : 0);
+  for (const choice_key& c : k_choices) {
+    const auto there = disk ? disk->find(c.key) : std::nullopt;
+    double settled = gs.guide_settled.*c.field ? 1 : 0;
+    const double v =
+        merged_choice(gs.guide.*c.field ? 1 : 0, settled,
+                      there ? std::optional<double>(*there > 0.5 ? 1 : 0) : std::nullopt);
+    m.add(c.key, v);
+  }
   static thread_local bool failing = false;
-  write_settings_file(w, k_guide_file, m.to_text(), "guide", failing);
+  if (write_settings_file(w, k_guide_file, m.to_text(), "guide", failing))
+    gs.guide_settled = gs.guide;
 }
 
 }  // namespace sc

@@ -1,6 +1,7 @@
 #include "missions/mission_desk.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/value_map.hpp"
 #include "game/game_state.hpp"
@@ -13,10 +14,16 @@ namespace sc {
 namespace {
 
 constexpr std::size_t k_missions_limit = 256 * 1024;
-constexpr std::size_t k_stars_limit = 64 * 1024;
+// 2,600 missions of long ids fit many times over.
+constexpr std::size_t k_stars_limit = 1024 * 1024;
+
+// Only the two counts a mission can win; anything else is not ours.
+bool is_star_count(double v) {
+  return v == k_star_done || v == k_star_answer;
+}
 
 void read_file_of_missions(world& w, const std::string& path, bool must_exist) {
-  if (!must_exist && !w.os().file_exists(path)) return;
+  if (!must_exist && !w.os().path_taken(path)) return;
   std::string text, why;
   if (!read_regular_file(path, k_missions_limit, text, why)) {
     w.os().debug_line("missions: cannot read " + path + " (" + why + ")");
@@ -32,7 +39,7 @@ void load_stars(world& w) {
   d.stars.assign(d.book.missions.size(), 0);
   if (w.os().settings_dir().empty()) return;
   const std::string path = stars_path(w);
-  if (!w.os().file_exists(path)) return;
+  if (!w.os().path_taken(path)) return;
   std::string text, why;
   if (!read_regular_file(path, k_stars_limit, text, why)) {
     w.os().debug_line("missions: no stars kept, cannot read " + path + " (" + why + ")");
@@ -45,10 +52,14 @@ void load_stars(world& w) {
     w.os().debug_line("missions: no stars kept, cannot read " + path);
     return;
   }
-  for (std::size_t i = 0; i < d.book.missions.size(); ++i) {
-    const auto v = m.find(d.book.missions[i].id);
-    // Only the two counts a mission can win; anything else is not ours.
-    if (v && (*v == k_star_done || *v == k_star_answer)) d.stars[i] = static_cast<int>(*v);
+  std::unordered_map<std::string, std::size_t> loaded;
+  for (std::size_t i = 0; i < d.book.missions.size(); ++i) loaded[d.book.missions[i].id] = i;
+  for (const auto& [id, v] : m.entries()) {
+    if (!is_star_count(v)) continue;
+    if (const auto at = loaded.find(id); at != loaded.end())
+      d.stars[at->second] = static_cast<int>(v);
+    else
+      d.other_stars.emplace_back(id, static_cast<int>(v));
   }
 }
 
@@ -87,9 +98,23 @@ void load_missions(world& w) {
 
 void save_stars(world& w) {
   const mission_desk& d = desk(w);
+  std::vector<std::pair<std::string, int>> all;
+  std::unordered_map<std::string, std::size_t> at;
+  auto take = [&](const std::string& id, double v) {
+    if (!is_star_count(v)) return;
+    const int n = static_cast<int>(v);
+    const auto [it, fresh] = at.try_emplace(id, all.size());
+    if (fresh)
+      all.emplace_back(id, n);
+    else
+      all[it->second].second = std::max(all[it->second].second, n);
+  };
+  for (std::size_t i = 0; i < d.book.missions.size(); ++i) take(d.book.missions[i].id, d.stars[i]);
+  for (const auto& [id, n] : d.other_stars) take(id, n);
+  if (const auto disk = read_settings_map(w, k_stars_file, k_stars_limit))
+    for (const auto& [id, v] : disk->entries()) take(id, v);
   value_map m;
-  for (std::size_t i = 0; i < d.book.missions.size(); ++i)
-    if (d.stars[i] > 0) m.add(d.book.missions[i].id, d.stars[i]);
+  for (const auto& [id, n] : all) m.add(id, n);
   static thread_local bool failing = false;
   write_settings_file(w, k_stars_file, m.to_text(), "missions", failing);
 }

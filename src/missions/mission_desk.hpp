@@ -29,6 +29,9 @@ struct mission_progress {
 struct mission_desk {
   mission_book book;
   std::vector<int> stars;  // per mission: 0, k_star_done or k_star_answer
+  // Stars the file held for ids no mission of this run has (a teacher's file that could not be
+  // read this time, a mission renamed): written back with every save, never dropped.
+  std::vector<std::pair<std::string, int>> other_stars;
   int active = -1;         // the mission under way, -1 for none
   mission_progress progress;
 
@@ -42,6 +45,8 @@ mission_desk& desk(world& w);
 // Reads the shipped missions, then the teacher's, then the stars; each bad entry or file is
 // one console line, and the rest loads.
 void load_missions(world& w);
+// Writes the stars merged with what the file holds now (another copy may have won some since):
+// for every id the most stars either side has.
 void save_stars(world& w);
 std::string stars_path(world& w);
 

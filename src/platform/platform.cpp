@@ -20,6 +20,13 @@ bool platform::file_exists(const std::string& path) const {
   return std::filesystem::is_regular_file(std::filesystem::path(u8), ec);
 }
 
+bool platform::path_taken(const std::string& path) const {
+  std::error_code ec;
+  const std::u8string u8(reinterpret_cast<const char8_t*>(path.data()), path.size());
+  return std::filesystem::symlink_status(std::filesystem::path(u8), ec).type() !=
+         std::filesystem::file_type::not_found;
+}
+
 std::optional<std::string> platform::read_first_line(const std::string& path) const {
   // A settings line is short: anything much larger is not one of the game's files.
   constexpr std::size_t k_limit = 1 << 20;

@@ -50,6 +50,9 @@ class platform {
   // Small text files. Reading gives the first line (without its line end), or nullopt when
   // the file does not exist, is not a regular file of a sane size, or cannot be read.
   virtual bool file_exists(const std::string& path) const;
+  // Whether anything stands at the path: a file, a folder, a FIFO, a device, a link (even a
+  // dangling one). A loader that finds something it cannot read then says so.
+  bool path_taken(const std::string& path) const;
   virtual std::optional<std::string> read_first_line(const std::string& path) const;
   // Replaces the file's content atomically; false (the old file untouched, the system's reason
   // in `why`) on failure.

@@ -27,10 +27,12 @@ struct progress {
   std::atomic<long> completed{0};
 };
 
-// Generation g's four values; the half-integral count checks that nothing is rounded.
+// Generation g's four values, each its own for every generation; the half-integral count checks
+// that nothing is rounded. They only grow, and every choice is new, so a save's merge with the
+// file before it writes exactly them.
 void put_generation(game_state& gs, long g) {
-  gs.enable_ufos = static_cast<double>(g % 2);
-  gs.starfield = static_cast<double>((g + 1) % 2);
+  gs.enable_ufos = static_cast<double>(2 * g);
+  gs.starfield = static_cast<double>(g) + 0.5;
   gs.cockpit = static_cast<double>(g);
   gs.ufo_count = static_cast<double>(g) * 0.5 + 0.25;
 }
