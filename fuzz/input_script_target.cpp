@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/input_script.hpp"
+#include "app/automation/input_script.hpp"
 #include "fuzz_targets.hpp"
 
 namespace sc::fuzz {

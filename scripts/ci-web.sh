@@ -24,7 +24,7 @@ export SC_WEB_PREFIX
 echo "== web: build (libraries from $SC_WEB_PREFIX)"
 cmake --preset web >/dev/null
 cmake --build --preset web -j"$jobs"
-echo "== web: unit tests under node (without the GL, window and desktop tests: app, content, desktop, flow, render, reliability, scene)"
+echo "== web: unit tests under node (without the GL, window and desktop tests: app, content, desktop, render, reliability, scene, session)"
 ctest --preset web -j"$jobs" | tail -3
 
 echo "== web: the page in chromium (puppeteer-core)"

@@ -7,11 +7,11 @@
 #include <numbers>
 #include <unordered_map>
 
-#include "app/game_session.hpp"
 #include "bodies/bodies.hpp"
 #include "game/assets.hpp"
 #include "game/moves.hpp"
 #include "platform/headless_platform.hpp"
+#include "session/game_session.hpp"
 #include "ship/player.hpp"
 #include "ufo/ufo.hpp"
 

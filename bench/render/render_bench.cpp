@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "alloc_count.hpp"
-#include "app/window.hpp"
+#include "app/desktop/window.hpp"
 #include "game/assets.hpp"
 #include "gl_hooks.hpp"
 #include "heavy_scene.hpp"

@@ -1,16 +1,16 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/game_session.hpp"
-#include "app/input_script.hpp"
+#include "app/automation/input_script.hpp"
+#include "app/automation/trace_writer.hpp"
+#include "app/desktop/stop_signals.hpp"
+#include "app/desktop/window.hpp"
 #include "app/run_options.hpp"
-#include "app/stop_signals.hpp"
-#include "app/trace_writer.hpp"
-#include "app/window.hpp"
 #include "game/save_occasions.hpp"
 #include "platform/headless_platform.hpp"
 #include "render/gl/gl_renderer.hpp"
 #include "render/record/record_renderer.hpp"
+#include "session/game_session.hpp"
 
 namespace sc {
 

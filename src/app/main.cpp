@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/automation/input_script.hpp"
 #include "app/cli.hpp"
-#include "app/input_script.hpp"
+#include "app/desktop/stop_signals.hpp"
+#include "app/desktop/window.hpp"
 #include "app/run_options.hpp"
-#include "app/stop_signals.hpp"
-#include "app/window.hpp"
 #include "platform/file_io.hpp"
 
 int main(int argc, char** argv) {

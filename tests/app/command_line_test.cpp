@@ -1,8 +1,8 @@
 // Command-line options and input scripts: what they accept and how they say what is wrong.
 #include <gtest/gtest.h>
 
+#include "app/automation/input_script.hpp"
 #include "app/cli.hpp"
-#include "app/input_script.hpp"
 
 namespace sc {
 namespace {

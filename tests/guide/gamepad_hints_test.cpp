@@ -2,7 +2,7 @@
 // follows whichever input was used last.
 #include <gtest/gtest.h>
 
-#include "app/gamepad_map.hpp"
+#include "app/desktop/gamepad_map.hpp"
 #include "guide/first_steps.hpp"
 #include "guide_session.hpp"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game_session.hpp"
 #include "game/game_state.hpp"
 #include "platform/headless_platform.hpp"
 #include "render/record/record_renderer.hpp"
+#include "session/game_session.hpp"
 #include "test_world.hpp"
 
 namespace sc::testing {

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/input_script.hpp"
-#include "app/trace_writer.hpp"
-#include "game/flow/game_screens.hpp"
+#include "app/automation/input_script.hpp"
+#include "app/automation/trace_writer.hpp"
 #include "guide_session.hpp"
+#include "session/game_screens.hpp"
 
 namespace sc {
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/input_script.hpp"
+#include "app/automation/input_script.hpp"
 #include "bodies/bodies.hpp"
 #include "combat/fun_facts.hpp"
 #include "engine/math.hpp"

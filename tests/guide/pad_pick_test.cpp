@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/gamepad_map.hpp"
+#include "app/desktop/gamepad_map.hpp"
 #include "game/player_base.hpp"
 #include "guide/body_row.hpp"
 #include "guide/first_steps.hpp"

@@ -4,11 +4,11 @@
 
 #include <SDL.h>
 
-#include "app/game_session.hpp"
 #include "guide/settings_card.hpp"
 #include "guide/settings_rows.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "render/record/record_renderer.hpp"
+#include "session/game_session.hpp"
 #include "test_world.hpp"
 
 namespace sc {

@@ -10,12 +10,12 @@
 #include <set>
 #include <sstream>
 
-#include "app/game_session.hpp"
-#include "app/input_script.hpp"
+#include "app/automation/input_script.hpp"
 #include "combat/bullet_parent.hpp"
 #include "platform/headless_platform.hpp"
 #include "render/record/record_renderer.hpp"
 #include "run_digest.hpp"
+#include "session/game_session.hpp"
 #include "test_world.hpp"
 #include "ui/button_parent.hpp"
 

@@ -12,10 +12,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/game_session.hpp"
 #include "game/settings.hpp"
 #include "platform/headless_platform.hpp"
 #include "render/record/record_renderer.hpp"
+#include "session/game_session.hpp"
 #include "test_world.hpp"
 
 namespace sc {

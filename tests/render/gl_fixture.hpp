@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window.hpp"
+#include "app/desktop/window.hpp"
 
 namespace sc::test {
 

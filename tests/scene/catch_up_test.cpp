@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/due_steps.hpp"
-#include "app/game_session.hpp"
-#include "app/input_script.hpp"
-#include "app/trace_writer.hpp"
-#include "app/window.hpp"
+#include "app/automation/input_script.hpp"
+#include "app/automation/trace_writer.hpp"
+#include "app/desktop/window.hpp"
+#include "app/pacing/due_steps.hpp"
 #include "platform/headless_platform.hpp"
+#include "session/game_session.hpp"
 #include "test_world.hpp"
 
 namespace sc {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/game_session.hpp"
-#include "app/input_script.hpp"
-#include "app/rehearsal.hpp"
-#include "app/trace_writer.hpp"
-#include "app/window.hpp"
+#include "app/automation/input_script.hpp"
+#include "app/automation/trace_writer.hpp"
+#include "app/desktop/window.hpp"
+#include "app/pacing/rehearsal.hpp"
 #include "game/assets.hpp"
 #include "platform/headless_platform.hpp"
 #include "render/gl/gl_warmup.hpp"
+#include "session/game_session.hpp"
 #include "test_world.hpp"
 
 namespace sc {

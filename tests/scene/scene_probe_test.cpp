@@ -5,11 +5,11 @@
 
 #include <fstream>
 
-#include "app/game_session.hpp"
-#include "app/window.hpp"
+#include "app/desktop/window.hpp"
 #include "game/assets.hpp"
 #include "platform/headless_platform.hpp"
 #include "render/gl/gl_renderer.hpp"
+#include "session/game_session.hpp"
 #include "test_world.hpp"
 
 namespace sc {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/window.hpp"
+#include "app/desktop/window.hpp"
 #include "monkey_run.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/input_script.hpp"
+#include "app/automation/input_script.hpp"
 #include "engine/random.hpp"
 #include "platform/platform.hpp"
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/game_session.hpp"
 #include "app/run_options.hpp"
 #include "monkey_input.hpp"
 #include "monkey_watch.hpp"
@@ -12,6 +11,7 @@
 #include "platform/temp_folder.hpp"
 #include "render/record/record_renderer.hpp"
 #include "run_digest.hpp"
+#include "session/game_session.hpp"
 
 namespace sc {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/trace_writer.hpp"
+#include "app/automation/trace_writer.hpp"
 #include "engine/world.hpp"
 
 namespace sc {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "app/game_session.hpp"
-#include "app/gamepad_map.hpp"
+#include "app/desktop/gamepad_map.hpp"
+#include "app/desktop/window.hpp"
 #include "app/run_options.hpp"
-#include "app/window.hpp"
 #include "platform/headless_platform.hpp"
+#include "session/game_session.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/automation/input_script.hpp"
 #include "app/cli.hpp"
-#include "app/input_script.hpp"
 #include "app/web/web_runner.hpp"
 #include "platform/file_io.hpp"
 

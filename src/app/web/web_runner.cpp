@@ -8,18 +8,18 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/frame_clock.hpp"
-#include "app/frame_steps.hpp"
-#include "app/game_session.hpp"
-#include "app/screenshots.hpp"
-#include "app/smooth_frames.hpp"
-#include "app/trace_writer.hpp"
-#include "app/window.hpp"
-#include "app/window_prefs.hpp"
+#include "app/automation/trace_writer.hpp"
+#include "app/desktop/screenshots.hpp"
+#include "app/desktop/window.hpp"
+#include "app/desktop/window_prefs.hpp"
+#include "app/pacing/frame_clock.hpp"
+#include "app/pacing/frame_steps.hpp"
+#include "app/pacing/smooth_frames.hpp"
 #include "missions/certificate.hpp"
 #include "platform/web/picture_download.hpp"
 #include "platform/web/web_platform.hpp"
 #include "render/gl/gl_api.hpp"
+#include "session/game_session.hpp"
 
 namespace sc {
 
