@@ -10,6 +10,11 @@ constexpr float k_reading_gain = 0.9f;
 constexpr float k_duck_step = 1.0f / (0.2f * float(sound_mixer::k_rate));
 constexpr float k_score_step = 1.0f / float(sound_mixer::k_score_fade);
 constexpr float k_reading_step = 1.0f / float(sound_mixer::k_reading_fade);
+constexpr float k_effect_duck_step =
+    (1.0f - sound_mixer::k_effect_duck_gain) / (0.2f * float(sound_mixer::k_rate));
+// The limiter follows the loudest recent sample at once and lets go over about 150 ms: the
+// attack can never let a peak through, and the slow release does not pump on a beat.
+const float k_limiter_release = std::exp(-1.0f / (0.15f * float(sound_mixer::k_rate)));
 
 // One sample of a looping voice, its position moved on.
 float next_of_loop(const std::int16_t* data, std::size_t size, std::size_t& pos) {
@@ -26,6 +31,8 @@ sound_mixer::voice sound_mixer::start(const pcm* s) {
 
 void sound_mixer::play_effect(const pcm& s) {
   if (!levels_.effects || s.samples.empty()) return;
+  for (const voice& v : effects_)
+    if (v.data == s.samples.data() && v.pos < k_same_effect) return;
   // A free voice if there is one, else the one started longest ago gives way.
   auto free = std::find_if(effects_.begin(), effects_.end(),
                            [](const voice& v) { return v.data == nullptr; });
@@ -43,36 +50,49 @@ void sound_mixer::play_score(const pcm* s) {
   score_gain_ = 0;
 }
 
-void sound_mixer::play_reading(const pcm* s) {
-  if (reading_.data != nullptr) {
+void sound_mixer::play_reading(const pcm* s, std::size_t delay) {
+  // Only words already heard fade out; a reading still waiting is dropped unheard.
+  if (reading_.data != nullptr && reading_delay_ == 0) {
     old_reading_ = reading_;
     old_reading_gain_ = 1;
   }
   reading_ = start(s);
+  reading_delay_ = reading_.data != nullptr ? delay : 0;
 }
 
 void sound_mixer::silence() {
   effects_.fill({});
   reading_ = {};
+  reading_delay_ = 0;
   old_reading_ = {};
   old_score_ = {};
   score_gain_ = 0;  // back from the background, the score fades in again
 }
 
+float sound_mixer::limit(float v) {
+  limiter_env_ = std::max(std::fabs(v), limiter_env_ * k_limiter_release);
+  return limiter_env_ > k_ceiling ? v * (k_ceiling / limiter_env_) : v;
+}
+
 void sound_mixer::mix(std::int16_t* out, std::size_t frames) {
   const float master = float(std::clamp(levels_.master, 0.0, 1.0));
   const bool score_on = levels_.score;
-  const bool reading_on = levels_.reading && reading_.data != nullptr;
   for (std::size_t i = 0; i < frames; ++i) {
-    float v = 0;
+    if (reading_delay_ > 0) --reading_delay_;
+    const bool words = levels_.reading && reading_.data != nullptr && reading_delay_ == 0;
+    const float duck_target = words ? k_duck_gain : 1.0f;
+    duck_ += std::clamp(duck_target - duck_, -k_duck_step, k_duck_step);
+    const float effect_target = words ? k_effect_duck_gain : 1.0f;
+    effect_duck_ +=
+        std::clamp(effect_target - effect_duck_, -k_effect_duck_step, k_effect_duck_step);
+    float effects = 0;
     if (levels_.effects)
       for (voice& e : effects_) {
         if (e.data == nullptr) continue;
-        v += float(e.data[e.pos]);
+        effects += float(e.data[e.pos]);
         if (++e.pos == e.size) e = {};
       }
-    const float duck_target = reading_on ? k_duck_gain : 1.0f;
-    duck_ += std::clamp(duck_target - duck_, -k_duck_step, k_duck_step);
+    float v = effect_duck_ * effects;
     if (score_.data != nullptr) {
       score_gain_ = std::min(1.0f, score_gain_ + k_score_step);
       const float s = score_gain_ * next_of_loop(score_.data, score_.size, score_.pos);
@@ -91,11 +111,11 @@ void sound_mixer::mix(std::int16_t* out, std::size_t frames) {
         v += k_reading_gain * old_reading_gain_ * float(old_reading_.data[old_reading_.pos]);
       if (++old_reading_.pos == old_reading_.size || old_reading_gain_ <= 0) old_reading_ = {};
     }
-    if (reading_.data != nullptr) {
-      if (reading_on) v += k_reading_gain * float(reading_.data[reading_.pos]);
+    if (reading_.data != nullptr && reading_delay_ == 0) {
+      if (words) v += k_reading_gain * float(reading_.data[reading_.pos]);
       if (++reading_.pos == reading_.size) reading_ = {};
     }
-    out[i] = std::int16_t(std::lround(std::clamp(v * master, -32767.0f, 32767.0f)));
+    out[i] = std::int16_t(std::lround(limit(v * master)));
     peak_ = std::max(peak_, std::abs(int(out[i])));
   }
 }

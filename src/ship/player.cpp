@@ -81,11 +81,6 @@ void player::on_create() {
   world().create<joystick>(0, 0);
 }
 
-// The fact panel has faded out: its reading ends with it.
-void player::on_alarm(int n) {
-  if (n == 0) world().os().stop_reading();
-}
-
 void player::on_destroy() {
   world().os().stop_reading();
 }

@@ -1,5 +1,5 @@
 // The sounds that shots and hits ask the platform for, and the fact panel's reading: it starts
-// with the panel, a new fact replaces it, and it stops when the panel has faded.
+// with the panel, a new fact replaces it, and it reads to its end after the panel has faded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,7 +77,7 @@ TEST(sound_requests, each_hit_sounds_what_it_does_to_the_body) {
   EXPECT_TRUE(t.os.sounds.empty());
 }
 
-TEST(sound_requests, an_info_hit_shows_and_reads_its_fact_until_a_new_one_or_the_fade) {
+TEST(sound_requests, an_info_hit_reads_its_fact_until_a_new_one_even_after_the_fade) {
   combat_world t;
   t.body(100, 100, 6.371, "Earth");
   t.os.sounds.clear();
@@ -99,12 +99,12 @@ TEST(sound_requests, an_info_hit_shows_and_reads_its_fact_until_a_new_one_or_the
   EXPECT_EQ(t.os.sounds.back(), "read " + reading_file(second));
   EXPECT_NE(reading_file(second), reading_file(first));
 
-  // The panel shows for 330 frames after the hit's frame; only then does its reading stop.
+  // The panel shows for 330 frames after the hit's frame; a long fact is read on after it has
+  // gone (cut off, its last sentence would be lost to a child who cannot read it).
   t.os.sounds.clear();
-  t.frames(329);
+  t.frames(400);
+  ASSERT_LT(t.ship().alarm[0], 1) << "the panel has faded";
   EXPECT_EQ(count(t.os.sounds, "stop reading"), 0);
-  t.frames(1);
-  EXPECT_EQ(count(t.os.sounds, "stop reading"), 1);
 }
 
 }  // namespace

@@ -37,10 +37,11 @@ TEST(sound_mixer, effects_add_over_the_score_which_fades_in_loops_and_fades_out)
   m.set_levels(full());
   const pcm score = pcm{{100, 200, 300}};
   const pcm effect = constant(1000, 4);
+  const pcm other = constant(500, 4);
   m.play_score(&score);
   m.play_effect(effect);
-  m.play_effect(effect);
-  EXPECT_EQ(mix(m, 1)[0], 2000);  // the score starts from silence
+  m.play_effect(other);
+  EXPECT_EQ(mix(m, 1)[0], 1500);  // the score starts from silence
   mix(m, sound_mixer::k_score_fade - 1);
   // Faded in (the fade is a whole number of loops long), it repeats itself exactly.
   EXPECT_EQ(mix(m, 7), (std::vector<std::int16_t>{100, 200, 300, 100, 200, 300, 100}));
@@ -132,18 +133,72 @@ TEST(sound_mixer, switches_and_master_volume) {
   }
 }
 
-TEST(sound_mixer, the_oldest_effect_gives_way_and_the_sum_is_clamped) {
+TEST(sound_mixer, the_oldest_effect_gives_way_and_the_sum_is_limited) {
   sound_mixer m;
   m.set_levels(full());
-  const pcm voice = constant(3000, 50), marker = constant(1, 50), loud = constant(30000, 50);
-  for (std::size_t i = 0; i < sound_mixer::k_effect_voices; ++i) m.play_effect(voice);
-  EXPECT_EQ(mix(m, 1)[0], 24000);
-  m.play_effect(marker);  // all eight busy: the first of them gives way
+  std::vector<pcm> voices(sound_mixer::k_effect_voices, constant(3000, 50));
+  const pcm marker = constant(1, 50), loud = constant(30000, 50);
+  for (const pcm& v : voices) m.play_effect(v);
+  EXPECT_EQ(mix(m, 1)[0], 24000);  // under the ceiling, the sum is exact
+  m.play_effect(marker);           // all eight busy: the first of them gives way
   EXPECT_EQ(mix(m, 1)[0], 21001);
   m.play_effect(loud);
-  EXPECT_EQ(mix(m, 1)[0], 32767);
+  EXPECT_EQ(mix(m, 1)[0], int(sound_mixer::k_ceiling));
   m.silence();
   EXPECT_EQ(mix(m, 1)[0], 0);
+}
+
+TEST(sound_mixer, nothing_reaches_full_scale_whatever_plays_at_once) {
+  // Eight loud effects, a loud score and a loud reading at full volume: about five times full
+  // scale summed. The limiter holds every sample under the ceiling, and lets the gain back up
+  // smoothly once the burst is over.
+  sound_mixer m;
+  m.set_levels(full());
+  const pcm score = constant(32000, 7);
+  std::vector<pcm> bursts;
+  for (int i = 0; i < int(sound_mixer::k_effect_voices); ++i)
+    bursts.push_back(pcm{std::vector<std::int16_t>(4000, std::int16_t(i % 2 ? 32767 : -32767))});
+  const pcm reading = constant(32767, 3000);
+  settle_score(m, score);
+  for (const pcm& b : bursts) m.play_effect(b);
+  m.play_reading(&reading);
+  const std::vector<std::int16_t> out = mix(m, sound_mixer::k_rate);
+  int loudest = 0;
+  for (std::int16_t v : out) loudest = std::max(loudest, std::abs(int(v)));
+  EXPECT_LE(loudest, int(sound_mixer::k_ceiling));
+  EXPECT_GT(loudest, 28000) << "limited, not silenced";
+  for (std::size_t i = 5000; i < out.size(); ++i)
+    ASSERT_LE(std::abs(out[i] - out[i - 1]), 200) << "the release is a ramp, not a step: " << i;
+}
+
+TEST(sound_mixer, the_same_effect_twice_in_one_frame_is_one_sound) {
+  sound_mixer m;
+  m.set_levels(full());
+  const pcm click = constant(1000, 2000);
+  m.play_effect(click);
+  m.play_effect(click);
+  EXPECT_EQ(mix(m, 1)[0], 1000);
+  mix(m, sound_mixer::k_same_effect);
+  m.play_effect(click);  // a frame later it is a second press, heard as one
+  EXPECT_EQ(mix(m, 1)[0], 2000);
+}
+
+TEST(sound_mixer, words_come_first_and_a_waiting_reading_is_replaced_unheard) {
+  sound_mixer m;
+  m.set_levels(full());
+  const pcm chime = constant(4000, 3 * sound_mixer::k_rate);
+  const pcm first = constant(1000, sound_mixer::k_rate), second = constant(2000, 100000);
+  m.play_effect(chime);
+  m.play_reading(&first, 1000);
+  std::vector<std::int16_t> out = mix(m, 500);
+  EXPECT_EQ(out.back(), 4000) << "the chime plays alone while the words wait";
+  m.play_reading(&second, 1000);  // a new fact before the first one's words began
+  out = mix(m, 1000);
+  EXPECT_EQ(out[998], 4000) << "the first reading was never heard";
+  EXPECT_NEAR(out[999], 4000 + 1800, 2) << "the second one's words start on time";
+  out = mix(m, sound_mixer::k_rate / 2);
+  // Under the words the effects sink to a quarter (-12 dB) over a fifth of a second.
+  EXPECT_NEAR(out.back(), 4000 * sound_mixer::k_effect_duck_gain + 1800, 2);
 }
 
 TEST(sound_mixer, the_peak_is_the_loudest_sample_since_it_was_last_taken) {

@@ -16,6 +16,14 @@ namespace {
 // their place must not hang the game.
 constexpr std::size_t k_sound_file_limit = 16u << 20;
 constexpr double k_volume_step = 0.1;
+// A fact's words start once it has stayed on screen this long: a child tapping "i" again and
+// again hears the chimes, not a stutter of first syllables, and the chime is over before the
+// words begin.
+constexpr Uint64 k_reading_wait_ms = 400;
+
+std::size_t samples_of_ms(Uint64 ms) {
+  return std::size_t(ms * Uint64(sound_mixer::k_rate) / 1000);
+}
 
 // Holds the device's lock for a scope, so the callback never sees half a change.
 class audio_lock {
@@ -127,6 +135,7 @@ void sound_output::read_aloud(std::string_view text) {
     replace_reading(nullptr);
     return;
   }
+  reading_asked_ms_ = SDL_GetTicks64();
   if (fetch_) {
     // The reading before stops now, not when this one arrives.
     replace_reading(nullptr);
@@ -134,7 +143,7 @@ void sound_output::read_aloud(std::string_view text) {
     return;
   }
   // Readings are many and each is heard once in a while: decoded when asked, not kept.
-  replace_reading(decode(reading_file(text)));
+  replace_reading(decode(reading_file(text)), samples_of_ms(k_reading_wait_ms));
 }
 
 void sound_output::arrived(unsigned ticket, std::string_view bytes) {
@@ -157,7 +166,10 @@ void sound_output::arrived(unsigned ticket, std::string_view bytes) {
     mixer_.play_score(s);
     return;
   }
-  replace_reading(std::make_unique<pcm>(std::move(*p)));
+  // The wait counts from when the fact was shown, not from when its recording arrived.
+  const Uint64 waited = SDL_GetTicks64() - reading_asked_ms_;
+  replace_reading(std::make_unique<pcm>(std::move(*p)),
+                  samples_of_ms(waited < k_reading_wait_ms ? k_reading_wait_ms - waited : 0));
 }
 
 void sound_output::stop_reading() {
@@ -172,13 +184,13 @@ int sound_output::take_peak() {
   return mixer_.take_peak();
 }
 
-void sound_output::replace_reading(std::unique_ptr<pcm> next) {
+void sound_output::replace_reading(std::unique_ptr<pcm> next, std::size_t delay) {
   // The reading cut off still fades out from its samples; the one before it is free to go,
   // once the callback can no longer be inside it.
   std::unique_ptr<pcm> done;
   {
     audio_lock lock(device_);
-    mixer_.play_reading(next.get());
+    mixer_.play_reading(next.get(), delay);
     done = std::move(fading_reading_);
     fading_reading_ = std::move(reading_);
     reading_ = std::move(next);

@@ -63,7 +63,7 @@ class sound_output {
   bool failed_ = false;
   sound_mixer mixer_;
   std::map<std::string, std::unique_ptr<pcm>, std::less<>> cache_;
-  void replace_reading(std::unique_ptr<pcm> next);
+  void replace_reading(std::unique_ptr<pcm> next, std::size_t delay = 0);
   std::unique_ptr<pcm> reading_, fading_reading_;
   fetcher fetch_;
   // Every request, stop and fetch takes a new ticket; the reading and the score wanted now are
@@ -71,6 +71,7 @@ class sound_output {
   unsigned tickets_ = 0, reading_ticket_ = 0, score_ticket_ = 0;
   std::string fetching_score_;
   unsigned quiet_ = 0;
+  Uint64 reading_asked_ms_ = 0;
 };
 
 }  // namespace sc

@@ -65,7 +65,7 @@ TEST_F(fetched_sound, a_reading_plays_only_if_nothing_replaced_or_stopped_it_bef
   };
   const row rows[] = {
       {"nothing", [](sdl_platform&) {}, true},
-      {"the panel faded", [](sdl_platform& os) { os.stop_reading(); }, false},
+      {"the screen was left", [](sdl_platform& os) { os.stop_reading(); }, false},
       {"a new fact", [](sdl_platform& os) { os.read_aloud("Venus spins backwards."); }, false},
       {"the window lost the focus and got it back",
        [](sdl_platform& os) {
@@ -92,7 +92,9 @@ TEST_F(fetched_sound, a_reading_plays_only_if_nothing_replaced_or_stopped_it_bef
     EXPECT_EQ(asked_[0].file, reading_file(k_fact)) << r.between;
     r.act(os_);
     os_.sound().arrived(asked_[0].ticket, bytes);
-    EXPECT_EQ(peak_over(300) > 0, r.heard) << r.between;
+    // The words wait until the fact has been on screen for 0.4 s, counted from the request.
+    EXPECT_EQ(peak_over(250), 0) << r.between << ": words before the wait was over";
+    EXPECT_EQ(peak_over(600) > 0, r.heard) << r.between;
     os_.stop_reading();
     peak_over(100);  // the stopped reading's short fade-out
   }
