@@ -25,12 +25,18 @@ inline constexpr std::string_view time_halt = "snd_time_halt";
 inline constexpr std::string_view ufo_invisible = "snd_ufo_invisible";
 inline constexpr std::string_view ufo_captured = "snd_ufo_captured";
 inline constexpr std::string_view briefing = "snd_briefing";
+// A mission's moments: its goal met, and the question's answer right or not. The one for a
+// wrong answer is soft: a child should want to try again, not feel told off.
+inline constexpr std::string_view mission_done = "snd_mission_done";
+inline constexpr std::string_view answer_right = "snd_answer_right";
+inline constexpr std::string_view answer_wrong = "snd_answer_wrong";
 
-inline constexpr std::array<std::string_view, 18> effects = {
+inline constexpr std::array<std::string_view, 21> effects = {
     button_press,      button_release, shot_enlarge,   shot_shrink,    shot_info,
     hit_enlarge,       hit_shrink,     hit_info,       fact_panel,     autopilot_engaged,
     autopilot_arrived, time_faster[0], time_faster[1], time_faster[2], time_halt,
-    ufo_invisible,     ufo_captured,   briefing};
+    ufo_invisible,     ufo_captured,   briefing,       mission_done,   answer_right,
+    answer_wrong};
 
 inline constexpr std::string_view score_solar_system = "mus_solar_system";
 inline constexpr std::string_view score_start = "mus_start";

@@ -7,7 +7,9 @@
 #include "engine/math.hpp"
 #include "engine/world.hpp"
 #include "game/assets.hpp"
+#include "game/sounds.hpp"
 #include "guide/guide_draw.hpp"
+#include "platform/platform.hpp"
 #include "render/renderer.hpp"
 
 namespace sc {
@@ -103,6 +105,7 @@ void button_more_bodies::set_open(bool now) {
 }
 
 void button_more_bodies::on_pointer_pressed() {
+  world().os().play_sound(sounds::button_press);
   set_open(open < 0.5);
 }
 

@@ -6,10 +6,12 @@
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
+#include "game/sounds.hpp"
 #include "guide/first_steps.hpp"
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "guide/guide_settings.hpp"
+#include "platform/platform.hpp"
 #include "render/renderer.hpp"
 
 namespace sc {
@@ -114,6 +116,7 @@ void button_help::on_create() {
 }
 
 void button_help::on_pointer_pressed() {
+  world().os().play_sound(sounds::button_press);
   toggle_help_card(world());
 }
 
@@ -143,6 +146,7 @@ entity::box help_card::again_row() const {
 }
 
 void help_card::on_pointer_pressed() {
+  world().os().play_sound(sounds::button_press);
   const pointer_device& p = world().input().device(0);
   const box row = again_row();
   if (p.x >= row.left && p.x <= row.right && p.y >= row.top && p.y <= row.bottom) {

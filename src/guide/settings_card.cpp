@@ -3,6 +3,7 @@
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
+#include "game/sounds.hpp"
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "guide/help_card.hpp"
@@ -75,6 +76,7 @@ void button_settings::on_create() {
 }
 
 void button_settings::on_pointer_pressed() {
+  world().os().play_sound(sounds::button_press);
   open_settings_card(world());
 }
 
@@ -101,6 +103,7 @@ void settings_card::on_pointer_pressed() {
   const pointer_device& p = world().input().device(0);
   if (const settings_row_place* at = settings_row_at(p.x, p.y)) {
     if (at->row == settings_row::close) {
+      world().os().play_sound(sounds::button_press);
       world().destroy(*this);
       return;
     }
@@ -109,6 +112,7 @@ void settings_card::on_pointer_pressed() {
   }
   for (const settings_panel& panel : settings_panels())
     if (inside(panel.box, p.x, p.y)) return;  // between rows: a near miss keeps the card
+  world().os().play_sound(sounds::button_press);
   world().destroy(*this);
 }
 

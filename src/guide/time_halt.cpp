@@ -5,9 +5,12 @@
 #include "engine/world.hpp"
 #include "game/assets.hpp"
 #include "game/game_state.hpp"
+#include "game/sounds.hpp"
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
+#include "platform/platform.hpp"
 #include "render/renderer.hpp"
+#include "ship/time_sound.hpp"
 
 namespace sc {
 
@@ -21,7 +24,12 @@ bool button_time_halt::halted() const {
 }
 
 void button_time_halt::on_pointer_pressed() {
-  state(world()).time_scale = halted() ? 1.0 / (24.0 * world().fps()) : 0;
+  double& scale = state(world()).time_scale;
+  const double before = scale;
+  scale = halted() ? 1.0 / (24.0 * world().fps()) : 0;
+  // A tablet halts time here, not with the keys: it hears the same winding down and start.
+  world().os().play_sound(sounds::button_press);
+  announce_time_change(world(), before, scale);
 }
 
 void button_time_halt::gui(renderer& r) {

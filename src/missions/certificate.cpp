@@ -1,6 +1,7 @@
 #include "missions/certificate.hpp"
 
 #include "engine/world.hpp"
+#include "game/sounds.hpp"
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "missions/mission_desk.hpp"
@@ -38,6 +39,8 @@ area certificate::close_row() const {
 
 void certificate::on_pointer_pressed() {
   const pointer_device& p = world().input().device(0);
+  if (save_row().holds(p.x, p.y) || close_row().holds(p.x, p.y))
+    world().os().play_sound(sounds::button_press);
   if (save_row().holds(p.x, p.y)) {
     asked_ = true;
     saves += 1;

@@ -5,10 +5,12 @@
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
 #include "game/moves.hpp"
+#include "game/sounds.hpp"
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "guide/help_card.hpp"
 #include "missions/mission_desk.hpp"
+#include "platform/platform.hpp"
 #include "render/renderer.hpp"
 
 namespace sc {
@@ -69,6 +71,7 @@ void button_missions::on_create() {
 }
 
 void button_missions::on_pointer_pressed() {
+  world().os().play_sound(sounds::button_press);
   open_mission_board(world());
 }
 
@@ -151,17 +154,22 @@ area mission_board::stop_row() const {
 void mission_board::on_pointer_pressed() {
   const pointer_device& p = world().input().device(0);
   mission_desk& d = desk(world());
+  // Only a row or a tab answers with a click; the card's empty parts are not controls.
+  const auto click = [&] { world().os().play_sound(sounds::button_press); };
   if (close_row().holds(p.x, p.y)) {
+    click();
     world().destroy(*this);
     return;
   }
   if (stop_row().holds(p.x, p.y)) {
+    click();
     begin_mission(world(), -1);
     world().destroy(*this);
     return;
   }
   for (std::size_t i = 0; i < d.book.levels.size(); ++i) {
     if (tab(static_cast<int>(i)).holds(p.x, p.y)) {
+      click();
       level = static_cast<double>(i);
       return;
     }
@@ -171,6 +179,7 @@ void mission_board::on_pointer_pressed() {
   const auto& ms = d.book.levels[lv].missions;
   for (std::size_t i = 0; i < ms.size(); ++i) {
     if (!mission_row(static_cast<int>(i)).holds(p.x, p.y)) continue;
+    click();
     begin_mission(world(), ms[i]);
     class world& w = world();
     w.destroy(*this);

@@ -1,10 +1,12 @@
 #include "missions/mission_card.hpp"
 
 #include "engine/world.hpp"
+#include "game/sounds.hpp"
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "missions/certificate.hpp"
 #include "missions/mission_desk.hpp"
+#include "platform/platform.hpp"
 #include "render/renderer.hpp"
 
 namespace sc {
@@ -32,6 +34,7 @@ void mission_card::show(int m) {
   mission = m;
   phase = well_done;
   chosen = -1;
+  world().os().play_sound(sounds::mission_done);
 }
 
 area mission_card::answer_row(int i) const {
@@ -53,6 +56,7 @@ bool mission_card::ends_level() const {
 void mission_card::on_pointer_pressed() {
   const pointer_device& p = world().input().device(0);
   if (phase == well_done) {
+    world().os().play_sound(sounds::button_press);
     phase = asking;
     return;
   }
@@ -62,6 +66,7 @@ void mission_card::on_pointer_pressed() {
       chosen = i;
       phase = answered;
       const struct mission& m = of(world(), mission);
+      world().os().play_sound(i == m.right ? sounds::answer_right : sounds::answer_wrong);
       if (i == m.right) {
         verdict_ = "Right! +1 star";
         award_stars(world(), static_cast<int>(mission), k_star_answer);
@@ -73,6 +78,7 @@ void mission_card::on_pointer_pressed() {
     return;
   }
   if (!bottom_row().holds(p.x, p.y)) return;
+  world().os().play_sound(sounds::button_press);
   class world& w = world();
   const bool certificate_next = ends_level();
   const int level = of(w, mission).level;

@@ -235,7 +235,7 @@ TEST(settings_card, a_damaged_sound_json_shows_the_defaults_says_so_once_and_is_
   EXPECT_EQ(got.reading, want.reading);
 }
 
-TEST(settings_card, a_row_tap_asks_for_the_press_sound_and_close_for_none) {
+TEST(settings_card, a_row_tap_and_close_each_ask_for_the_press_sound_once) {
   guide_session g;
   g.start();
   g.frames(2);
@@ -245,7 +245,7 @@ TEST(settings_card, a_row_tap_asks_for_the_press_sound_and_close_for_none) {
   EXPECT_EQ(g.os.sounds, std::vector<std::string>{"snd_button_press"});
   g.os.sounds.clear();
   tap_row(g, settings_row::close);
-  EXPECT_TRUE(g.os.sounds.empty());
+  EXPECT_EQ(g.os.sounds, std::vector<std::string>{"snd_button_press"});
 }
 
 }  // namespace

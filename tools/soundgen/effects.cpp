@@ -154,6 +154,28 @@ samples make(std::string_view name) {
         s, 0, 0.9, [](double t) { return 0.08 * window(t, 0.9, 0.05); }, 11, 0.3);
     return s;
   }
+  if (name == n::mission_done) {
+    // A little fanfare, rising to the octave: "you did it".
+    samples s = silence(0.9);
+    const double notes[] = {784.0, 987.8, 1174.7, 1568.0};
+    for (int i = 0; i < 4; ++i) add_bell(s, 0.11 * i, 0.9 - 0.11 * i, notes[i], 0.4);
+    return s;
+  }
+  if (name == n::answer_right) {
+    samples s = silence(0.5);
+    add_bell(s, 0, 0.5, 1046.5, 0.45);
+    add_bell(s, 0.12, 0.38, 1568.0, 0.45);
+    return s;
+  }
+  if (name == n::answer_wrong) {
+    // Two gentle notes stepping down: no buzzer.
+    samples s = silence(0.5);
+    for (int i = 0; i < 2; ++i)
+      add_tone(
+          s, 0.16 * i, 0.3, [=](double) { return i == 0 ? 587.3 : 493.9; },
+          [](double t) { return window(t, 0.3, 0.03) * std::exp(-4 * t); }, 0.25);
+    return s;
+  }
   throw std::invalid_argument("no recipe for the sound " + std::string(name));
 }
 

@@ -42,17 +42,21 @@ TEST(time_sound, tiers_by_magnitude_either_way) {
     double scale;
     int tier;
   };
-  for (const row& r : {row{0, 0}, row{1e-14, 0}, row{0.001, 1}, row{-0.1, 1}, row{0.14, 2},
-                       row{-1.39, 2}, row{1.4, 3}, row{-500, 3}})
+  for (const row& r : {row{0, 0}, row{1e-14, 0}, row{0.001, 1}, row{0.006, 2}, row{-0.1, 2},
+                       row{0.14, 3}, row{-1.39, 3}, row{1.4, 4}, row{-500, 4}})
     EXPECT_EQ(time_tier(r.scale), r.tier) << r.scale;
 }
 
 TEST(time_sound, holding_the_button_rises_through_the_tiers_once_each) {
   time_world t;
   t.press(0, k_fwd_x, k_fwd_y);
-  t.frames(600);
+  // The finger hears its hold taken at once, not seconds later.
+  t.frames(10);
+  EXPECT_EQ(t.time_sounds(), std::vector<std::string>{std::string(sounds::time_faster[0])});
+  t.frames(590);
   ASSERT_GT(t.gs.time_scale, 1.4);
-  const std::vector<std::string> expected = {std::string(sounds::time_faster[1]),
+  const std::vector<std::string> expected = {std::string(sounds::time_faster[0]),
+                                             std::string(sounds::time_faster[1]),
                                              std::string(sounds::time_faster[2])};
   EXPECT_EQ(t.time_sounds(), expected);
 }
