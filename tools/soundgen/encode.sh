@@ -1,10 +1,19 @@
 #!/bin/sh
 # Packs what sc_soundgen made: the effects and score loops to Ogg Vorbis, and every text of
 # readings.list spoken by espeak-ng and packed the same way. A recording already there is kept
-# (its name is its text's hash), recordings no text needs are removed.
+# while its text is spoken the same way (its name is the shown text's hash; a list beside
+# READINGS_LIST keeps the spoken form each was made from, so a lexicon change records that text
+# again);
+# recordings no text needs are removed.
 # Usage: tools/soundgen/encode.sh CONTENT_DIR READINGS_LIST JOBS
 #        (or, for one reading: encode.sh --one CONTENT_DIR "FILE<tab>TEXT")
 set -eu
+
+# Each Ogg stream's serial number comes from its file's name, not from the clock: two builds of
+# the same sounds are the same bytes.
+serial() {
+  echo $(( $(printf '%s' "$1" | cksum | cut -d ' ' -f 1) % 2147483647 ))
+}
 
 voice() {
   # The settings here are part of every recording's name (k_reading_voice): change both.
@@ -18,7 +27,7 @@ if [ "$1" = "--one" ]; then
   scratch="$dir/$file.part"
   printf '%s\n' "$text" > "$scratch.txt"
   voice -f "$scratch.txt" -w "$scratch.wav"
-  oggenc -Q -q 0 -o "$scratch.ogg" "$scratch.wav"
+  oggenc -Q -q 0 -s "$(serial "$file")" -o "$scratch.ogg" "$scratch.wav"
   mv "$scratch.ogg" "$dir/$file"
   rm -f "$scratch.txt" "$scratch.wav"
   exit 0
@@ -27,7 +36,7 @@ fi
 dir=$1 list=$2 jobs=$3
 start=$(date +%s.%N)
 for wav in "$dir"/sounds/mus_*.wav; do
-  oggenc -Q -q 1 -o "${wav%.wav}.ogg" "$wav"
+  oggenc -Q -q 1 -s "$(serial "${wav##*/}")" -o "${wav%.wav}.ogg" "$wav"
   rm -f "$wav"
 done
 # Effects at a higher quality than the scores: they are short, loud and heard alone, and their
@@ -35,19 +44,24 @@ done
 for wav in "$dir"/sounds/*.effect.wav; do
   [ -e "$wav" ] || continue
   base=${wav%.effect.wav}
-  oggenc -Q -q 6 -o "$base.ogg" "$wav"
+  oggenc -Q -q 6 -s "$(serial "${base##*/}")" -o "$base.ogg" "$wav"
   rm -f "$wav" "$base.wav"
 done
 
 mkdir -p "$dir/readings"
 rm -f "$dir"/readings/*.part*
-# Only the texts without a recording yet.
+# Only the texts without a recording of exactly this spoken form yet.
+recorded="${list%.list}.recorded"
 missing=$(mktemp)
 trap 'rm -f "$missing"' EXIT
 while IFS= read -r line; do
-  [ -f "$dir/${line%%"	"*}" ] || printf '%s\n' "$line"
+  if [ -f "$dir/${line%%"	"*}" ] && grep -qxF -- "$line" "$recorded" 2>/dev/null; then
+    continue
+  fi
+  printf '%s\n' "$line"
 done < "$list" > "$missing"
 tr '\n' '\0' < "$missing" | xargs -0 -r -n 1 -P "$jobs" "$0" --one "$dir"
+cp "$list" "$recorded"
 
 # Recordings of texts that changed or went away.
 for ogg in "$dir"/readings/*.ogg; do

@@ -1,7 +1,7 @@
 // Makes the game's sounds: every effect and the two score loops as WAV, and the list of texts to
 // read aloud; encode.sh then packs effects and scores and records the readings as Ogg Vorbis.
 // The effects are written as NAME.effect.wav, so the packer knows them from other WAV files.
-// Usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE --list READINGS_LIST
+// Usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE --lexicon LEXICON --list READINGS_LIST
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +33,7 @@ std::vector<std::string> every_text(const fun_fact_catalogue& facts) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, facts_file, list;
+  std::string out, facts_file, lexicon_file, list;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i], value = argv[i + 1];
     if (key == "--out")
@@ -42,10 +42,13 @@ int main(int argc, char** argv) {
       facts_file = value;
     else if (key == "--list")
       list = value;
+    else if (key == "--lexicon")
+      lexicon_file = value;
   }
-  if (out.empty() || facts_file.empty() || list.empty()) {
+  if (out.empty() || facts_file.empty() || lexicon_file.empty() || list.empty()) {
     std::fprintf(stderr,
-                 "usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE --list READINGS_LIST\n");
+                 "usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE --lexicon LEXICON "
+                 "--list READINGS_LIST\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -72,7 +75,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sc_soundgen: %s: %s\n", facts_file.c_str(), error.c_str());
     return 1;
   }
-  if (!write_reading_list(every_text(facts), list)) {
+  lexicon lex;
+  if (!load_lexicon(lexicon_file, lex, error)) {
+    std::fprintf(stderr, "sc_soundgen: %s: %s\n", lexicon_file.c_str(), error.c_str());
+    return 1;
+  }
+  if (!write_reading_list(every_text(facts), lex, list)) {
     std::fprintf(stderr, "sc_soundgen: cannot write %s\n", list.c_str());
     return 1;
   }

@@ -17,10 +17,11 @@ void replace_all(std::string& s, std::string_view from, std::string_view to) {
 
 }  // namespace
 
-// Symbols the voice would spell out or skip, in words a child hears in class. Changing this
-// table should change k_reading_voice, so the recordings are made again.
-std::string spoken(std::string_view text) {
-  std::string s = reading_text(text);
+// The lexicon's words first (its units must win over the plain " km" below), then the symbols
+// the voice would spell out or skip, in words a child hears in class. encode.sh records again
+// every text whose spoken form changed.
+std::string spoken(const lexicon& lex, std::string_view text) {
+  std::string s = apply_lexicon(lex, reading_text(text));
   replace_all(s,
               "\xC2\xB0"
               "C",
@@ -33,7 +34,8 @@ std::string spoken(std::string_view text) {
   return s;
 }
 
-bool write_reading_list(const std::vector<std::string>& texts, const std::string& path) {
+bool write_reading_list(const std::vector<std::string>& texts, const lexicon& lex,
+                        const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) return false;
   std::set<std::string> done;
@@ -41,7 +43,7 @@ bool write_reading_list(const std::vector<std::string>& texts, const std::string
   for (const std::string& t : texts) {
     const std::string file = reading_file(t);
     if (!done.insert(file).second) continue;
-    const std::string line = file + "\t" + spoken(t) + "\n";
+    const std::string line = file + "\t" + spoken(lex, t) + "\n";
     ok = ok && std::fwrite(line.data(), 1, line.size(), f) == line.size();
   }
   return std::fclose(f) == 0 && ok;

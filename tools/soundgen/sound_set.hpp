@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon.hpp"
 #include "synth.hpp"
 
 namespace sc::soundgen {
@@ -18,11 +19,12 @@ samples make_effect(std::string_view name);
 // A loop: its last sample leads into its first as smoothly as any two neighbours.
 samples make_score(std::string_view name);
 
-// The text as the voice gets it: symbols in words.
-std::string spoken(std::string_view text);
+// The text as the voice gets it: the lexicon applied, symbols in words.
+std::string spoken(const lexicon& lex, std::string_view text);
 // One line per distinct text: its recording's file (readings/<hash>.ogg), a tab, the text as
 // spoken. Speaking and packing happen in encode.sh, on the build machine itself, so the
 // Windows build (whose generator runs under wine) uses the same Debian tools.
-bool write_reading_list(const std::vector<std::string>& texts, const std::string& path);
+bool write_reading_list(const std::vector<std::string>& texts, const lexicon& lex,
+                        const std::string& path);
 
 }  // namespace sc::soundgen
