@@ -57,4 +57,8 @@ void headless_platform::stop_reading() {
   if (keep_history) sounds.emplace_back("stop reading");
 }
 
+void headless_platform::reading_unseen() {
+  if (keep_history) sounds.emplace_back("reading unseen");
+}
+
 }  // namespace sc

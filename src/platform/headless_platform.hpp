@@ -33,10 +33,12 @@ class headless_platform : public platform {
   void modal_message(std::string_view text) override;
   void async_message(std::string_view text) override;
   void play_sound(std::string_view name) override;
-  // Recorded as "score NAME", "read readings/HASH.ogg" and "stop reading" among the sounds.
+  // Recorded as "score NAME", "read readings/HASH.ogg", "stop reading" and "reading unseen"
+  // among the sounds.
   void play_score(std::string_view name) override;
   void read_aloud(std::string_view text) override;
   void stop_reading() override;
+  void reading_unseen() override;
   std::string settings_dir() const override { return dir_; }
   rewarded_video& ads() override { return ads_ != nullptr ? *ads_ : video_; }
   // Replaces the scripted service (the simulated one of windowed phone runs).

@@ -33,6 +33,9 @@ class platform {
   // Reads a fact or story aloud from its recording, cutting off any reading still going.
   virtual void read_aloud(std::string_view text) = 0;
   virtual void stop_reading() = 0;
+  // The text being read has left the screen: a reading not yet begun (still waiting, or on its
+  // way from the network) is never heard, one under way goes on to its end.
+  virtual void reading_unseen() = 0;
   // The player's sound switches, read from the sound settings file in the settings folder on
   // first use; setting them applies them at once and saves the file (a failed save says so in
   // one console line and keeps them for the run).

@@ -60,6 +60,12 @@ void sound_mixer::play_reading(const pcm* s, std::size_t delay) {
   reading_delay_ = reading_.data != nullptr ? delay : 0;
 }
 
+void sound_mixer::drop_waiting_reading() {
+  if (reading_delay_ == 0) return;
+  reading_ = {};
+  reading_delay_ = 0;
+}
+
 void sound_mixer::silence() {
   effects_.fill({});
   reading_ = {};

@@ -44,6 +44,8 @@ class sound_mixer {
   // A reading may wait `delay` samples before its words start; one asked for while another
   // still waits takes its place, so the waiting one is never heard at all.
   void play_reading(const pcm* s, std::size_t delay = 0);
+  // A reading still waiting for its words to start is dropped, unheard; one under way goes on.
+  void drop_waiting_reading();
   bool reading() const { return reading_.data != nullptr; }
   void set_levels(const sound_levels& l) { levels_ = l; }
   const sound_levels& levels() const { return levels_; }

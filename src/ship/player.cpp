@@ -81,6 +81,12 @@ void player::on_create() {
   world().create<joystick>(0, 0);
 }
 
+// The fact panel has faded out: its reading, once begun, is read to its end (a child who cannot
+// read would lose its last sentence); one that has not begun never will.
+void player::on_alarm(int n) {
+  if (n == 0) world().os().reading_unseen();
+}
+
 void player::on_destroy() {
   world().os().stop_reading();
 }

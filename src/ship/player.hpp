@@ -45,6 +45,7 @@ class player : public player_base {
   void on_create() override;
   void on_destroy() override;
   void on_screen_end() override;
+  void on_alarm(int n) override;
   void step() override;
   void end_step() override;
   void on_key_held(key k) override;

@@ -105,6 +105,7 @@ TEST(sound_requests, an_info_hit_reads_its_fact_until_a_new_one_even_after_the_f
   t.frames(400);
   ASSERT_LT(t.ship().alarm[0], 1) << "the panel has faded";
   EXPECT_EQ(count(t.os.sounds, "stop reading"), 0);
+  EXPECT_EQ(count(t.os.sounds, "reading unseen"), 1);
 }
 
 }  // namespace

@@ -199,6 +199,12 @@ TEST(sound_mixer, words_come_first_and_a_waiting_reading_is_replaced_unheard) {
   out = mix(m, sound_mixer::k_rate / 2);
   // Under the words the effects sink to a quarter (-12 dB) over a fifth of a second.
   EXPECT_NEAR(out.back(), 4000 * sound_mixer::k_effect_duck_gain + 1800, 2);
+  // Its text gone from the screen, a reading under way reads on; one still waiting never starts.
+  m.drop_waiting_reading();
+  EXPECT_TRUE(m.reading());
+  m.play_reading(&first, 1000);
+  m.drop_waiting_reading();
+  EXPECT_FALSE(m.reading());
 }
 
 TEST(sound_mixer, the_peak_is_the_loudest_sample_since_it_was_last_taken) {

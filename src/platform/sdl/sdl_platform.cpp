@@ -53,6 +53,11 @@ void sdl_platform::read_aloud(std::string_view text) {
   sound_.read_aloud(text);
 }
 
+void sdl_platform::reading_unseen() {
+  headless_platform::reading_unseen();
+  sound_.reading_unseen();
+}
+
 void sdl_platform::stop_reading() {
   headless_platform::stop_reading();
   sound_.stop_reading();

@@ -21,6 +21,7 @@ class sdl_platform : public headless_platform {
   void play_score(std::string_view name) override;
   void read_aloud(std::string_view text) override;
   void stop_reading() override;
+  void reading_unseen() override;
   void set_paused(bool p) override;
   void set_window(SDL_Window* w) { window_ = w; }
   // Lifecycle events (background/foreground on phones, minimise on desktops; losing the input

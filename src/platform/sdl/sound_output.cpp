@@ -178,6 +178,13 @@ void sound_output::stop_reading() {
   replace_reading(nullptr);
 }
 
+void sound_output::reading_unseen() {
+  reading_ticket_ = ++tickets_;  // a recording still on its way stays unheard
+  if (device_ == 0) return;
+  audio_lock lock(device_);
+  mixer_.drop_waiting_reading();
+}
+
 int sound_output::take_peak() {
   if (device_ == 0) return 0;
   audio_lock lock(device_);

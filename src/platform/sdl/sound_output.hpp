@@ -28,6 +28,8 @@ class sound_output {
   void play_score(std::string_view name);
   void read_aloud(std::string_view text);
   void stop_reading();
+  // A reading not yet begun is dropped; words already sounding go on (see platform).
+  void reading_unseen();
   // In the background (app paused, window minimised) or without the input focus nothing
   // sounds and nothing new starts; the score picks up again when both are over.
   void set_background(bool background) { set_quiet(k_background, background); }

@@ -66,6 +66,7 @@ TEST_F(fetched_sound, a_reading_plays_only_if_nothing_replaced_or_stopped_it_bef
   const row rows[] = {
       {"nothing", [](sdl_platform&) {}, true},
       {"the screen was left", [](sdl_platform& os) { os.stop_reading(); }, false},
+      {"the panel faded", [](sdl_platform& os) { os.reading_unseen(); }, false},
       {"a new fact", [](sdl_platform& os) { os.read_aloud("Venus spins backwards."); }, false},
       {"the window lost the focus and got it back",
        [](sdl_platform& os) {
