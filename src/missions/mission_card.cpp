@@ -6,6 +6,7 @@
 #include "guide/guide_draw.hpp"
 #include "missions/certificate.hpp"
 #include "missions/mission_desk.hpp"
+#include "missions/mission_speech.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
 
@@ -35,6 +36,7 @@ void mission_card::show(int m) {
   phase = well_done;
   chosen = -1;
   world().os().play_sound(sounds::mission_done);
+  world().os().read_aloud(spoken_done(of(world(), mission)));
 }
 
 area mission_card::answer_row(int i) const {
@@ -58,6 +60,7 @@ void mission_card::on_pointer_pressed() {
   if (phase == well_done) {
     world().os().play_sound(sounds::button_press);
     phase = asking;
+    world().os().read_aloud(spoken_question(of(world(), mission)));
     return;
   }
   if (phase == asking) {
@@ -66,6 +69,7 @@ void mission_card::on_pointer_pressed() {
       chosen = i;
       phase = answered;
       const struct mission& m = of(world(), mission);
+      world().os().read_aloud(spoken_verdict(m, i));
       world().os().play_sound(i == m.right ? sounds::answer_right : sounds::answer_wrong);
       if (i == m.right) {
         verdict_ = "Right! +1 star";

@@ -6,6 +6,7 @@
 #include "engine/value_map.hpp"
 #include "game/game_state.hpp"
 #include "game/settings.hpp"
+#include "missions/mission_speech.hpp"
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
 
@@ -124,6 +125,8 @@ void begin_mission(world& w, int mission) {
   d.active =
       mission >= 0 && static_cast<std::size_t>(mission) < d.book.missions.size() ? mission : -1;
   d.progress = mission_progress{};
+  if (d.active >= 0)
+    w.os().read_aloud(spoken_goal(d.book.missions[static_cast<std::size_t>(d.active)]));
 }
 
 void award_stars(world& w, int mission, int stars) {

@@ -32,7 +32,7 @@ struct mission_desk {
   // Stars the file held for ids no mission of this run has (a teacher's file that could not be
   // read this time, a mission renamed): written back with every save, never dropped.
   std::vector<std::pair<std::string, int>> other_stars;
-  int active = -1;         // the mission under way, -1 for none
+  int active = -1;  // the mission under way, -1 for none
   mission_progress progress;
 
   int level_stars(int level) const;

@@ -11,6 +11,7 @@
 
 #include "combat/facts/fun_fact_catalogue.hpp"
 #include "game/sounds.hpp"
+#include "missions/mission_speech.hpp"
 #include "platform/reading_name.hpp"
 #include "platform/sound_decode.hpp"
 #include "soundgen/loudness.hpp"
@@ -91,7 +92,7 @@ TEST(generated_sounds, scores_loop_seamlessly_for_a_minute_well_under_the_effect
   }
 }
 
-TEST(generated_sounds, every_fact_and_story_has_its_recording_and_no_other_is_kept) {
+TEST(generated_sounds, every_fact_story_and_mission_text_has_its_recording_and_no_other) {
   fun_fact_catalogue facts;
   std::string error;
   ASSERT_TRUE(facts.load(content() + "text/facts.txt", error)) << error;
@@ -106,6 +107,20 @@ TEST(generated_sounds, every_fact_and_story_has_its_recording_and_no_other_is_ke
     }
   }
   EXPECT_GT(wanted.size(), 100u);
+  // The game's own missions, read aloud from their goal to their verdict.
+  std::ifstream in(content() + "text/missions.txt", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  mission_book book;
+  std::vector<std::string> problems;
+  read_missions(text, "missions.txt", book, problems);
+  EXPECT_TRUE(problems.empty());
+  ASSERT_FALSE(book.missions.empty());
+  for (const mission& m : book.missions)
+    for (const std::string& t : spoken_texts(m)) {
+      const std::string file = reading_file(t);
+      wanted.insert(fs::path(file).filename().string());
+      EXPECT_TRUE(fs::is_regular_file(content() + file)) << m.id << ": " << t;
+    }
   std::set<std::string> present;
   for (const auto& e : fs::directory_iterator(content() + "readings"))
     present.insert(e.path().filename().string());

@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 for k in 1 2; do
   mkdir -p "$work/$k"
   "$gen" --out "$work/$k" --facts "$src/content/text/facts.txt" \
-    --lexicon "$src/content/text/lexicon_en.txt" --list "$work/$k/all.list" >/dev/null
+    --missions "$src/content/text/missions.txt" --lexicon "$src/content/text/lexicon_en.txt" --list "$work/$k/all.list" >/dev/null
   head -n 3 "$work/$k/all.list" > "$work/$k/few.list"
   sh "$src/tools/soundgen/encode.sh" "$work/$k" "$work/$k/few.list" 2 >/dev/null
 done

@@ -1,5 +1,6 @@
 // Every control a child can touch answers with a sound: a child who cannot read yet hears that
-// the tap was taken. A mission's moments have their own sounds, a wrong answer a gentle one.
+// the tap was taken. A mission's moments have their own sounds, a wrong answer a gentle one, and
+// a mission is read aloud from its goal to its verdict, from recordings that ship with the game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "guide/time_halt.hpp"
 #include "mission_play.hpp"
 #include "missions/certificate.hpp"
+#include "missions/mission_speech.hpp"
+#include "platform/reading_name.hpp"
 
 namespace sc {
 namespace {
@@ -116,6 +119,38 @@ TEST(control_sounds, a_mission_sounds_its_goal_met_and_each_answer) {
     tap_area(p, p.one<mission_card>().answer_row(right ? ms.right : (ms.right + 1) % 3));
     EXPECT_EQ(heard(p, sounds::answer_right), right ? 1 : 0);
     EXPECT_EQ(heard(p, sounds::answer_wrong), right ? 0 : 1);
+  }
+}
+
+TEST(control_sounds, every_mission_is_read_aloud_from_its_goal_to_its_verdict) {
+  mission_play probe("{\"hints_seen\":1}");
+  probe.start();
+  const std::size_t missions = desk(probe.w()).book.missions.size();
+  ASSERT_GT(missions, 0u);
+  for (std::size_t i = 0; i < missions; ++i) {
+    mission_play p("{\"hints_seen\":1}");
+    p.explore();
+    const struct mission m = desk(p.w()).book.missions[i];
+    p.os.sounds.clear();
+    p.choose(m.id);
+    const int index = p.index_of(m.id);
+    desk(p.w()).active = -1;
+    p.w().create<mission_card>(0, 0).show(index);
+    p.frames(1);
+    p.tap(600, 300);
+    const int wrong = (m.right + 1) % 3;
+    tap_area(p, p.one<mission_card>().answer_row(wrong));
+    std::vector<std::string> read;
+    for (const std::string& s : p.os.sounds)
+      if (s.starts_with("read ")) read.push_back(s.substr(5));
+    const std::vector<std::string> expected = {
+        reading_file(spoken_goal(m)), reading_file(spoken_done(m)),
+        reading_file(spoken_question(m)), reading_file(spoken_verdict(m, wrong))};
+    EXPECT_EQ(read, expected) << m.id;
+    // Each of them, and the right answer's verdict, is recorded in the built content.
+    for (const std::string& text : spoken_texts(m))
+      EXPECT_TRUE(p.os.file_exists(std::string(SC_CONTENT_DIR) + "/" + reading_file(text)))
+          << m.id << ": no recording of \"" << text << '"';
   }
 }
 

@@ -1,7 +1,8 @@
 // Makes the game's sounds: every effect and the two score loops as WAV, and the list of texts to
 // read aloud; encode.sh then packs effects and scores and records the readings as Ogg Vorbis.
 // The effects are written as NAME.effect.wav, so the packer knows them from other WAV files.
-// Usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE --lexicon LEXICON --list READINGS_LIST
+// Usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE --missions MISSIONS_FILE
+//                    --lexicon LEXICON --list READINGS_LIST
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 
 #include "combat/facts/fun_fact_catalogue.hpp"
 #include "game/sounds.hpp"
+#include "missions/mission_book.hpp"
+#include "missions/mission_speech.hpp"
 #include "sound_set.hpp"
 
 namespace {
@@ -30,10 +33,21 @@ std::vector<std::string> every_text(const fun_fact_catalogue& facts) {
   return out;
 }
 
+bool read_text_file(const std::string& path, std::string& out) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  const bool ok = std::ferror(f) == 0;
+  std::fclose(f);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, facts_file, lexicon_file, list;
+  std::string out, facts_file, missions_file, lexicon_file, list;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i], value = argv[i + 1];
     if (key == "--out")
@@ -44,11 +58,14 @@ int main(int argc, char** argv) {
       list = value;
     else if (key == "--lexicon")
       lexicon_file = value;
+    else if (key == "--missions")
+      missions_file = value;
   }
-  if (out.empty() || facts_file.empty() || lexicon_file.empty() || list.empty()) {
+  if (out.empty() || facts_file.empty() || missions_file.empty() || lexicon_file.empty() ||
+      list.empty()) {
     std::fprintf(stderr,
-                 "usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE --lexicon LEXICON "
-                 "--list READINGS_LIST\n");
+                 "usage: sc_soundgen --out CONTENT_DIR --facts FACTS_FILE --missions MISSIONS_FILE "
+                 "--lexicon LEXICON --list READINGS_LIST\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -80,7 +97,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sc_soundgen: %s: %s\n", lexicon_file.c_str(), error.c_str());
     return 1;
   }
-  if (!write_reading_list(every_text(facts), lex, list)) {
+  std::vector<std::string> texts = every_text(facts);
+  // The game's own missions must load whole: a mission left out would go unrecorded.
+  std::string mission_text;
+  mission_book book;
+  std::vector<std::string> problems;
+  if (!read_text_file(missions_file, mission_text)) {
+    std::fprintf(stderr, "sc_soundgen: cannot read %s\n", missions_file.c_str());
+    return 1;
+  }
+  read_missions(mission_text, missions_file, book, problems);
+  if (!problems.empty() || book.missions.empty()) {
+    for (const std::string& p : problems) std::fprintf(stderr, "sc_soundgen: %s\n", p.c_str());
+    std::fprintf(stderr, "sc_soundgen: %s: no usable missions\n", missions_file.c_str());
+    return 1;
+  }
+  for (const mission& m : book.missions)
+    for (std::string& t : spoken_texts(m)) texts.push_back(std::move(t));
+  if (!write_reading_list(texts, lex, list)) {
     std::fprintf(stderr, "sc_soundgen: cannot write %s\n", list.c_str());
     return 1;
   }
