@@ -12,6 +12,7 @@
   Module['arguments'] = args;
   if (params.has('unpaced')) Module['scUnpaced'] = true;
   if (params.get('rasterise') === 'last') Module['scLastFrameOnly'] = true;
+  if (params.has('drawstill')) Module['scDrawStill'] = true;
 
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {

@@ -14,11 +14,14 @@ def main(path, label):
         for line in f:
             v = line.split()
             rows.append({k: float(x) for k, x in zip(head, v)})
-    # When each present finished, and the passes that led up to it.
+    # When each frame was shown, and the passes that led up to it. A still frame (it drew what
+    # was on screen already, so nothing was presented) is shown as soon as its step is done.
     presents, spans, pending = [], [], []
+    still = 0
     for r in rows:
         pending.append(r)
-        if r["presented"]:
+        still += int(r.get("still", 0))
+        if r["presented"] or r.get("still", 0):
             end = r["start"] + sum(r[p] for p in PHASES[:4])
             presents.append((end, r["in_visit"]))
             spans.append(pending)
@@ -50,6 +53,7 @@ def main(path, label):
     print(f"{label} longest: {worst * 1000:.1f} ms at present {i} ({'visit' if presents[i][1] else 'start screen'},"
           f" {steps} steps): {where}")
     print(f"{label} lazy loads in the run: {int(rows[-1]['lazy_loads'])}")
+    print(f"{label} still frames (nothing presented): {still}")
     if "world_scale" in head:
         scales = [r["world_scale"] for r in rows if r["in_visit"] and r["presented"]]
         if scales:

@@ -146,6 +146,10 @@ int run_windowed(const cli_options& o, const input_script* script) {
   };
 
   smooth_frames smooth(window->gl(), os.content_dir(), s.w.fps(), now.world_resolution);
+  // A still screen is neither drawn nor shown again; SC_DRAW_STILL=1 draws every frame, for
+  // before-and-after runs.
+  window->gl().skip_still_frames(std::getenv("SC_DRAW_STILL") == nullptr);
+  long shown = -1;
   frame_log log(std::getenv("SC_FRAME_LOG"));
   frame_clock clock(s.w.fps(), 4);
   bool running = true;
@@ -161,6 +165,11 @@ int run_windowed(const cli_options& o, const input_script* script) {
           window->handle_resize();
           smooth.window_resized();
         }
+        // What the window showed may be gone (uncovered, resized, restored): the next frame
+        // is drawn and shown even if it is still.
+        if (we == SDL_WINDOWEVENT_EXPOSED || we == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            we == SDL_WINDOWEVENT_SHOWN || we == SDL_WINDOWEVENT_RESTORED)
+          window->gl().forget_still_frame();
         // Time spent hidden or minimised is not made up for afterwards.
         if (we == SDL_WINDOWEVENT_HIDDEN || we == SDL_WINDOWEVENT_MINIMIZED ||
             we == SDL_WINDOWEVENT_SHOWN || we == SDL_WINDOWEVENT_RESTORED)
@@ -187,7 +196,11 @@ int run_windowed(const cli_options& o, const input_script* script) {
                    seconds_now());
         });
     if (steps.finished()) running = false;
-    if (n > 0) window->present();
+    const bool present = n > 0 && window->gl().pictures() != shown;
+    if (present) {
+      window->present();
+      shown = window->gl().pictures();
+    }
     const double work_end = seconds_now();
     log.mark(frame_log::present, work_end);
     const bool in_visit = smooth.after_pass(s.w, n, work_end - work_start);
@@ -202,7 +215,8 @@ int run_windowed(const cli_options& o, const input_script* script) {
       clock.reset();
     }
     log.mark(frame_log::prepare, seconds_now());
-    log.note(n, n > 0, preparing, in_visit, window->gl().lazy_loads(), window->gl().world_scale());
+    log.note(n, present, n > 0 && !present, preparing, in_visit, window->gl().lazy_loads(),
+             window->gl().world_scale());
     const double wait = clock.wait_time(seconds_now());
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     log.mark(frame_log::wait, seconds_now());

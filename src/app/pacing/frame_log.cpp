@@ -24,12 +24,13 @@ void frame_log::mark(phase p, double now) {
   last_ = now;
 }
 
-void frame_log::note(int steps, bool presented, bool prepared, bool in_visit, long lazy_loads,
-                     double world_scale) {
+void frame_log::note(int steps, bool presented, bool still, bool prepared, bool in_visit,
+                     long lazy_loads, double world_scale) {
   if (!on() || passes_.empty()) return;
   pass& b = passes_.back();
   b.steps = steps;
   b.presented = presented;
+  b.still = still;
   b.prepared = prepared;
   b.in_visit = in_visit;
   b.lazy_loads = lazy_loads;
@@ -42,12 +43,13 @@ frame_log::~frame_log() {
   if (f == nullptr) return;
   std::fprintf(f,
                "start\tevents\thidden_steps\tshown_step\tpresent\tprepare\twait\tsteps\tpresented"
-               "\tin_visit\tlazy_loads\tworld_scale\tprepared\n");
+               "\tin_visit\tlazy_loads\tworld_scale\tprepared\tstill\n");
   for (const pass& b : passes_) {
     std::fprintf(f, "%.6f", b.start);
     for (double s : b.spent) std::fprintf(f, "\t%.6f", s);
-    std::fprintf(f, "\t%d\t%d\t%d\t%ld\t%.2f\t%d\n", b.steps, b.presented ? 1 : 0,
-                 b.in_visit ? 1 : 0, b.lazy_loads, b.world_scale, b.prepared ? 1 : 0);
+    std::fprintf(f, "\t%d\t%d\t%d\t%ld\t%.2f\t%d\t%d\n", b.steps, b.presented ? 1 : 0,
+                 b.in_visit ? 1 : 0, b.lazy_loads, b.world_scale, b.prepared ? 1 : 0,
+                 b.still ? 1 : 0);
   }
   std::fclose(f);
 }

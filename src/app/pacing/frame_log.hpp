@@ -1,7 +1,8 @@
 // A benchmark's record of every pass of the window loop: how many logic steps it ran, whether
-// it presented, and where its time went (events, steps not shown, the shown step, the present,
-// preparing ahead, waiting). Switched on by the environment (SC_FRAME_LOG=FILE) so that a real
-// window can be measured exactly as shipped; written as tab-separated lines when the run ends.
+// it presented or had nothing new to present, and where its time went (events, steps not shown, the
+// shown step, the present, preparing ahead, waiting). Switched on by the environment
+// (SC_FRAME_LOG=FILE) so that a real window can be measured exactly as shipped; written as
+// tab-separated lines when the run ends.
 #pragma once
 
 #include <cstdio>
@@ -24,8 +25,9 @@ class frame_log {
   void begin(double now);
   // Charges the time since the last mark to `p`.
   void mark(phase p, double now);
-  // What the pass did: steps run, a picture presented, work done ahead.
-  void note(int steps, bool presented, bool prepared, bool in_visit, long lazy_loads,
+  // What the pass did: steps run, a picture presented (or none needed: the frame drew what was
+  // shown already, `still`), work done ahead.
+  void note(int steps, bool presented, bool still, bool prepared, bool in_visit, long lazy_loads,
             double world_scale);
 
  private:
@@ -33,7 +35,7 @@ class frame_log {
     double start = 0;
     double spent[k_phases] = {};
     int steps = 0;
-    bool presented = false, prepared = false, in_visit = false;
+    bool presented = false, still = false, prepared = false, in_visit = false;
     long lazy_loads = 0;
     double world_scale = 1;
   };

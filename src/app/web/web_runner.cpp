@@ -51,6 +51,9 @@ class web_game {
     // Runs that keep only their last frame (trace checks) rasterise only that one, as the
     // native headless runs do; every frame still runs its draw handlers.
     steps_.rasterise_only_final_frame(EM_ASM_INT({ return Module.scLastFrameOnly ? 1 : 0; }) != 0);
+    // A still screen is neither drawn nor copied to the canvas again, which then keeps its
+    // picture; "?drawstill" draws every frame, for before-and-after runs.
+    window_->gl().skip_still_frames(EM_ASM_INT({ return Module.scDrawStill ? 1 : 0; }) == 0);
     session_.start();
   }
 
@@ -75,7 +78,8 @@ class web_game {
       EM_ASM({ (Module.scStepTimes = Module.scStepTimes || []).push(performance.now()); });
     const int n = steps_.run(
         due, [this] { smooth_.before_step(session_.w); }, [] {});
-    if (n > 0) {
+    if (n > 0 && window_->gl().pictures() != shown_) {
+      shown_ = window_->gl().pictures();
       window_->present();
       // Reading a pixel waits until the frame is drawn, so a benchmark times the drawing too
       // and not only its submission.
@@ -124,6 +128,7 @@ class web_game {
       SDL_SetWindowSize(window_->sdl(), static_cast<int>(w), static_cast<int>(h));
     window_->handle_resize();
     smooth_.window_resized();
+    window_->gl().forget_still_frame();
   }
 
  private:
@@ -174,6 +179,7 @@ class web_game {
   bool maps_arrived_ = false;
   bool unpaced_;
   bool presented_ = false;
+  long shown_ = -1;  // the renderer's pictures() last copied to the canvas
   bool finished_ = false;
   long shown_lazy_ = -1;
   double shown_scale_ = -1;

@@ -80,6 +80,7 @@ gl::draw_command gl_renderer::clip_quads(GLint first, std::size_t count) {
 void gl_renderer::play_frame() {
   // Textures, meshes and programs made while the frame was recorded left their own bindings.
   vao_known_ = texture_known_ = program_known_ = false;
+  if (open_pending_) open_frame();
   const long n = static_cast<long>(commands_.size());
   plan_order();
   drop_hidden();
@@ -162,6 +163,10 @@ void gl_renderer::play_frame() {
   }
   set_capability(GL_STENCIL_TEST, false, stencil_);
   set_stencil_write_mask(0xff);  // clears reach every bit again
+  clear_recorded();
+}
+
+void gl_renderer::clear_recorded() {
   commands_.clear();
   stream_vertices_.clear();
   spaces_.clear();

@@ -111,9 +111,11 @@ std::unique_ptr<gl_renderer> gl_renderer::create(std::string content_dir, gl::de
 
 void gl_renderer::retry_missing_textures() {
   textures_->retry_missing();
+  still_.forget();
 }
 
 bool gl_renderer::resize(int width, int height) {
+  still_.forget();
   if (!target_.resize(width, height, samples_)) return false;
   glBindFramebuffer(GL_FRAMEBUFFER, target_.draw_fbo());
   glViewport(0, 0, target_.width(), target_.height());
@@ -147,6 +149,20 @@ void gl_renderer::begin_frame() {
                   world_target_.resize(
                       std::max(1, static_cast<int>(target_.width() * world_scale_)),
                       std::max(1, static_cast<int>(target_.height() * world_scale_)), samples_);
+  perspective_since_clear_ = false;
+  depth_written_since_clear_ = uneven_depth_since_clear_ = false;
+  stats_ = {};
+  in_frame_ = true;
+  // A rehearsed frame is played whatever it draws; it writes one pixel of the picture.
+  open_pending_ = true;
+  if (rehearsing_) {
+    still_.forget();
+    open_frame();
+  }
+}
+
+void gl_renderer::open_frame() {
+  open_pending_ = false;
   const gl::frame_target& into = world_scaled_ ? world_target_ : target_;
   glBindFramebuffer(GL_FRAMEBUFFER, into.draw_fbo());
   glViewport(0, 0, into.width(), into.height());
@@ -156,15 +172,28 @@ void gl_renderer::begin_frame() {
   }
   glClearColor(clear_.r / 255.0f, clear_.g / 255.0f, clear_.b / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  perspective_since_clear_ = false;
-  depth_written_since_clear_ = uneven_depth_since_clear_ = false;
-  stats_ = {};
-  in_frame_ = true;
+}
+
+gl::frame_setting gl_renderer::still_setting() const {
+  return {clear_, world_scale_,     target_.width(), target_.height(), target_.is_window(),
+          fast_,  textures_->made()};
 }
 
 void gl_renderer::end_frame() {
   if (!rasterising_) return;
   if (strip_open_) strip_end();
+  if (skip_still_ && !rehearsing_) {
+    const gl::frame_setting setting = still_setting();
+    const gl::recorded_frame f{commands_, stream_vertices_, spaces_, light_sets_};
+    if (still_.same(setting, f)) {
+      clear_recorded();
+      open_pending_ = false;
+      world_scaled_ = false;
+      in_frame_ = false;
+      return;
+    }
+    still_.keep(setting, f);
+  }
   play_frame();
   if (world_scaled_) leave_world_target();
   in_frame_ = false;
@@ -175,6 +204,7 @@ void gl_renderer::end_frame() {
   }
   target_.resolve();
   glFlush();
+  ++pictures_;
 }
 
 void gl_renderer::set_world_scale(double s) {

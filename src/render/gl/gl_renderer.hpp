@@ -14,6 +14,7 @@
 #include "render/gl/gl_meshes.hpp"
 #include "render/gl/gl_occlusion.hpp"
 #include "render/gl/gl_shaders.hpp"
+#include "render/gl/gl_still_frame.hpp"
 #include "render/gl/gl_stream.hpp"
 #include "render/gl/gl_target.hpp"
 #include "render/gl/gl_textures.hpp"
@@ -55,6 +56,14 @@ class gl_renderer : public renderer {
   // since every frame starts from a cleared screen.
   void set_rasterising(bool on) { rasterising_ = on; }
   bool rasterising() const { return rasterising_; }
+  // On: a frame that records the same draws as the last one played is not played (see
+  // gl_still_frame.hpp), and pictures() does not move, so the driver need not present it.
+  void skip_still_frames(bool on) { skip_still_ = on; }
+  // Frames played into the picture so far (rehearsed ones aside).
+  long pictures() const { return pictures_; }
+  // The picture shown may be spoilt (a window uncovered): the next frame is played whatever
+  // it draws.
+  void forget_still_frame() { still_.forget(); }
   // Images whose files were missing are read again when next drawn (content arriving late).
   void retry_missing_textures();
 
@@ -234,6 +243,11 @@ class gl_renderer : public renderer {
   void drop_hidden();
   void stream_zones();
   void play_frame();
+  // Binds and clears the frame's buffers: at the start of playing it, so that a still frame
+  // leaves the picture alone.
+  void open_frame();
+  void clear_recorded();
+  gl::frame_setting still_setting() const;
   // Scales the world drawn so far up into the frame and goes on there.
   void leave_world_target();
   void play(const gl::draw_command& c, GLint base);
@@ -279,7 +293,11 @@ class gl_renderer : public renderer {
   bool fast_ = true;
   int flush_every_ = 24;
   bool in_frame_ = false;
+  bool open_pending_ = false;
   long frame_serial_ = 0;
+  bool skip_still_ = false;
+  gl::still_frame still_;
+  long pictures_ = 0;
 
   // The frame being recorded.
   std::vector<gl::draw_command> commands_;

@@ -34,6 +34,7 @@ constexpr bool power_of_two(int n) {
 
 GLuint texture_cache::make(const unsigned char* texels, int w, int h, GLenum format) {
   const GLuint t = make_texture(texels, w, h, format);
+  ++made_;
   if (shapes_.size() <= t) shapes_.resize(t + 1, 0);
   shapes_[t] = static_cast<std::uint8_t>((power_of_two(w) ? 1 : 0) | (power_of_two(h) ? 2 : 0));
   return t;

@@ -66,6 +66,8 @@ class texture_cache {
   void mark_prepared() { prepared_ = true; }
   // Sprites and fonts loaded by a draw since mark_prepared().
   long lazy_loads() const { return lazy_loads_; }
+  // Textures made so far.
+  std::uint32_t made() const { return made_; }
 
  private:
   struct slot {
@@ -104,6 +106,7 @@ class texture_cache {
   partial_load partial_;
   bool prepared_ = false;
   long lazy_loads_ = 0;
+  std::uint32_t made_ = 0;
 };
 
 // Fills the colour of fully transparent texels from their opaque neighbours, so that filtering
