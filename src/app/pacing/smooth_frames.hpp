@@ -27,7 +27,7 @@ class smooth_frames {
   // the world's resolution for the next frame; true when a visit is shown.
   bool after_pass(const world& w, int steps, double busy);
   // A resized window's frames are another kind: what was measured is forgotten.
-  void window_resized() { governor_.reset(); }
+  void window_resized() { governor_.new_window(); }
 
   // Work is left to do ahead, and may be done now. `content_ready`: every file a visit draws
   // is in place (the browser's planet maps come in a second download).

@@ -36,10 +36,21 @@ TEST(resolution_governor, keeps_full_resolution_while_the_game_keeps_up) {
   EXPECT_EQ(g.scale(), 1.0);
 }
 
+// A machine whose frame is all fill: its work grows with the world's pixels.
+std::vector<double> feed_fill(resolution_governor& g, int frames, int steps, double full_busy) {
+  std::vector<double> seen;
+  for (int i = 0; i < frames; ++i) {
+    g.frame(steps, full_busy * g.scale() * g.scale());
+    seen.push_back(g.scale());
+  }
+  return seen;
+}
+
 TEST(resolution_governor, steps_down_while_behind_and_back_up_with_room) {
   resolution_governor g(k_budget);
-  // Presenting every other step (15 fps): down a step at a time, with pauses between.
-  const auto down = feed(g, 200, 2, 0.066);
+  // Presenting every other step (15 fps) even at the lowest step: down a step at a time, with
+  // pauses between.
+  const auto down = feed_fill(g, 200, 2, 0.25);
   EXPECT_EQ(down.front(), 1.0);
   EXPECT_EQ(down.back(), resolution_governor::k_steps.back());
   int changes = 0;
@@ -68,9 +79,13 @@ TEST(resolution_governor, a_frame_that_would_not_fit_a_step_up_stays_down) {
 }
 
 TEST(resolution_governor, a_little_behind_with_every_frame_over_budget_steps_down) {
-  // 26 presents a second: every frame 38 ms of work, one step in eight caught up.
+  // 26 presents a second: every frame 38 ms of work at full resolution (all fill), one step
+  // in eight caught up.
   resolution_governor g(k_budget);
-  feed_rounds(g, 20, 7, 0.038, 2, 0.038);
+  for (int i = 0; i < 20; ++i) {
+    feed_fill(g, 7, 1, 0.038);
+    feed_fill(g, 1, 2, 0.038);
+  }
   EXPECT_LT(g.scale(), 1.0);
   // The same work while keeping up (a present that waits for the display): no change.
   resolution_governor vsync(k_budget);
@@ -96,6 +111,53 @@ TEST(resolution_governor, a_first_guess_holds_only_until_frames_are_measured) {
   g.reset();
   g.start_near(0.5);
   EXPECT_EQ(g.scale(), 1.0);
+}
+
+// Where the frame's cost is not in the world's pixels (the copy to the screen, the overlays at
+// the window's size), a lower resolution only blurs.
+TEST(resolution_governor, a_step_down_that_saves_nothing_is_undone_and_not_retried_soon) {
+  resolution_governor g(k_budget);
+  // Behind whatever the resolution: 40 ms of work a frame, two steps each.
+  const auto seen = feed(g, 900, 2, 0.040);
+  long full = 0, changes = 0;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_GE(seen[i], resolution_governor::k_steps[1]) << "frame " << i;
+    full += seen[i] == 1.0;
+    changes += i > 0 && seen[i] != seen[i - 1];
+  }
+  EXPECT_EQ(seen.back(), 1.0);
+  // One try of the step below every ten seconds at most, each as short as the measuring.
+  EXPECT_LE(changes, 6);
+  EXPECT_GT(full, 800);
+}
+
+TEST(resolution_governor, a_step_up_not_yet_tried_is_tried_when_its_frames_would_fit) {
+  // A first guess of 0.72 on a machine whose 19 ms frame does not depend on the world's
+  // pixels: the cautious guess (19 ms grown by the pixels of each step up) stays under the
+  // budget, so each step up is tried, measured, and kept.
+  resolution_governor flat(k_budget);
+  flat.start_near(0.72);
+  feed(flat, 400, 1, 0.019);
+  EXPECT_EQ(flat.scale(), 1.0);
+  // 20 ms at 0.72 and 22 ms at 0.85, where both guesses fit; full resolution costs more than
+  // its pixels say (45 ms: say, a copy that only it pays for), falls behind and is left again
+  // for 0.85, where the world stays: no step is tried twice.
+  resolution_governor g(k_budget);
+  g.start_near(0.72);
+  std::vector<double> seen;
+  for (int i = 0; i < 900; ++i) {
+    const double busy = g.scale() == 1.0 ? 0.045 : g.scale() == 0.85 ? 0.022 : 0.020;
+    g.frame(busy > k_budget ? 2 : 1, busy);
+    seen.push_back(g.scale());
+  }
+  long at_full = 0, changes = 0;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    at_full += seen[i] == 1.0;
+    changes += i > 0 && seen[i] != seen[i - 1];
+  }
+  EXPECT_EQ(seen.back(), 0.85);
+  EXPECT_EQ(changes, 3);
+  EXPECT_LT(at_full, 60);
 }
 
 }  // namespace
