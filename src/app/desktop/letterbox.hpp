@@ -44,6 +44,17 @@ inline frame_size cap_frame(double w, double h, int max_side, double max_pixels)
   return {std::max(1, static_cast<int>(w * s)), std::max(1, static_cast<int>(h * s))};
 }
 
+// Device pixels a point for the drawable of a window whose letterboxed screen is
+// `screen_w` x `screen_h` points on a display of `device_ratio` pixels a point, where a
+// software renderer draws: no more than about 1280x800's pixels for the screen (a phone's three
+// a point cost it more than it can draw thirty times a second), never fewer than one a point,
+// so text keeps at least the sharpness of a plain display. The browser scales the rest.
+inline double affordable_pixel_ratio(double screen_w, double screen_h, double device_ratio) {
+  const double points = std::max(screen_w, 1.0) * std::max(screen_h, 1.0);
+  const double afford = std::sqrt(gl::k_screen_w * gl::k_screen_h / points);
+  return std::min(device_ratio, std::max(1.0, afford));
+}
+
 // A window position in points to the 1280x800 screen; positions on the bars land outside it.
 // Pointer events come in points whatever the pixel density, so the window size in points is
 // the one to pass, never the drawable size.

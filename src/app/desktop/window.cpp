@@ -20,6 +20,7 @@
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 #if defined(__GLIBC__)
@@ -308,14 +309,12 @@ std::unique_ptr<game_window> game_window::open(const window_options& options,
   auto log = [sink](std::string_view line) {
     if (auto s = sink.lock()) (*s)(line);
   };
+  const std::string renderer_name = gpu_name();
+  w->software_ = renderer_name.find("llvmpipe") != std::string::npos ||
+                 renderer_name.find("softpipe") != std::string::npos ||
+                 renderer_name.find("SwiftShader") != std::string::npos;
   int samples = options.samples;
-  if (samples < 0) {
-    std::string renderer_name = gpu_name();
-    const bool software = renderer_name.find("llvmpipe") != std::string::npos ||
-                          renderer_name.find("softpipe") != std::string::npos ||
-                          renderer_name.find("SwiftShader") != std::string::npos;
-    samples = software ? 0 : 4;
-  }
+  if (samples < 0) samples = w->software_ ? 0 : 4;
   w->multisampled_ = samples > 1;
   GLint max_rb = 0, max_view[2] = {0, 0};
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &max_rb);
@@ -368,9 +367,29 @@ void game_window::set_debug_sink(gl::debug_sink sink) {
   *sink_ = std::move(sink);
 }
 
+void game_window::drawable_size(int& pw, int& ph) const {
+  SDL_GL_GetDrawableSize(window_, &pw, &ph);
+#if defined(__EMSCRIPTEN__)
+  if (!software_) return;
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (ww < 1 || wh < 1) return;
+  const letterbox screen = fit_letterbox(ww, wh);
+  const double ratio = affordable_pixel_ratio(screen.w, screen.h, double(pw) / ww);
+  pw = std::max(1, static_cast<int>(std::lround(ww * ratio)));
+  ph = std::max(1, static_cast<int>(std::lround(wh * ratio)));
+#endif
+}
+
 void game_window::handle_resize() {
   int pw = headless_w_, ph = headless_h_;
-  if (!headless_) SDL_GL_GetDrawableSize(window_, &pw, &ph);
+  if (!headless_) drawable_size(pw, ph);
+#if defined(__EMSCRIPTEN__)
+  // SDL sizes the canvas at the display's pixels a point; its size on the page stays.
+  int cw = 0, ch = 0;
+  emscripten_get_canvas_element_size("#canvas", &cw, &ch);
+  if (cw != pw || ch != ph) emscripten_set_canvas_element_size("#canvas", pw, ph);
+#endif
   // A minimised window reports next to nothing; the frame keeps its size until it is back.
   if ((pw < 16 || ph < 16) && gfx_->target().width() > 1) return;
   fitted_w_ = pw;
@@ -402,7 +421,13 @@ void game_window::handle_resize() {
 void game_window::sync_size() {
   if (headless_) return;
   int pw = 0, ph = 0;
-  SDL_GL_GetDrawableSize(window_, &pw, &ph);
+  drawable_size(pw, ph);
+#if defined(__EMSCRIPTEN__)
+  // SDL sets the canvas's size again on the page's resize events.
+  int cw = 0, ch = 0;
+  emscripten_get_canvas_element_size("#canvas", &cw, &ch);
+  if (cw != pw || ch != ph) fitted_w_ = -1;
+#endif
   if (pw != fitted_w_ || ph != fitted_h_) handle_resize();
 }
 
@@ -417,7 +442,7 @@ void game_window::present() {
     return;
   }
   int pw = 0, ph = 0;
-  SDL_GL_GetDrawableSize(window_, &pw, &ph);
+  drawable_size(pw, ph);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glViewport(0, 0, pw, ph);
   glDisable(GL_SCISSOR_TEST);

@@ -68,6 +68,9 @@ class game_window {
   game_window() = default;
   bool open_sdl(const window_options& options, std::string& error);
   bool open_egl(std::string& error);
+  // The drawable's size in pixels: SDL's, or in a browser drawn by a software renderer, the
+  // canvas's capped one (see affordable_pixel_ratio).
+  void drawable_size(int& pw, int& ph) const;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   // The direct EGL context of a headless run without SDL (EGLDisplay, EGLSurface, EGLContext).
@@ -76,6 +79,7 @@ class game_window {
   void* egl_context_ = nullptr;
   bool headless_ = false;
   bool multisampled_ = false;
+  bool software_ = false;          // no graphics hardware: llvmpipe, softpipe or SwiftShader
   bool window_has_depth_ = false;  // the window's own buffers could take the frame's draws
   int headless_w_ = 0, headless_h_ = 0;
   bool owns_video_ = false;

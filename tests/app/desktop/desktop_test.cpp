@@ -147,6 +147,25 @@ TEST(letterbox, a_frame_larger_than_the_driver_holds_is_capped_in_shape) {
   }
 }
 
+TEST(letterbox, a_software_renderer_draws_about_1280x800_pixels_and_never_under_one_a_point) {
+  struct row {
+    double w, h, device, want;  // the letterboxed screen in points, the display's ratio
+  };
+  const row rows[] = {
+      {624, 390, 3, 2.0513},  // a phone held sideways: 1280x800 pixels, the browser scales
+      {624, 390, 1.5, 1.5},   // fewer than it could afford: the display's own
+      {1280, 800, 1, 1},      // the shipped size: unchanged
+      {1280, 800, 2, 1},      // a large screen at two a point: one a point is enough
+      {1920, 1200, 1, 1},     // larger than affordable, but never under a point's pixel
+      {0, 0, 3, 3},           // nothing yet
+  };
+  for (const row& r : rows) {
+    const double got = affordable_pixel_ratio(r.w, r.h, r.device);
+    EXPECT_NEAR(got, r.want, 1e-4) << r.w << "x" << r.h << " at " << r.device;
+    EXPECT_LE(r.w * got * r.h * got, std::max(1280.0 * 800.0, r.w * r.h) + 1);
+  }
+}
+
 TEST(window_prefs, command_line_beats_the_remembered_window_which_beats_defaults) {
   std::string err;
   auto opts = [&](std::vector<std::string> a) {
