@@ -84,17 +84,19 @@ test('a fixed world resolution in window.json lowers the world only: the HUD kee
 });
 
 test('frames that run over budget lower the world\'s resolution step by step; the steps keep their pace', async () => {
-  // Every animation frame of the page takes 45 ms more: the game runs about two steps in each,
-  // leaving room under the clock's four-step catch-up even where the test shares two cores
-  // with others (at 90 ms more such a machine fell past it, to 23 steps a second, and once at
-  // 60 ms more too).
+  // Every animation frame of the page takes 45 ms more at full resolution, less as the world's
+  // pixels shrink (the world only goes down where that saves time): the game runs about two
+  // steps in each, leaving room under the clock's four-step catch-up even where the test shares
+  // two cores with others (at 90 ms more such a machine fell past it, to 23 steps a second, and
+  // once at 60 ms more too).
   const page = await pageWith(null, 'trace=1&input=examples/explore.txt');
   await waitFrame(page, (t) => t.screen === 'rm_solar_system', 'the solar system');
   assert.strictEqual(await page.evaluate(() => Module.scWorldScale), 1);
   await page.evaluate(() => {
     const spin = () => {
       const t = performance.now();
-      while (performance.now() - t < 45);
+      const scale = Module.scWorldScale;
+      while (performance.now() - t < 45 * scale * scale);
       requestAnimationFrame(spin);
     };
     requestAnimationFrame(spin);
