@@ -63,9 +63,21 @@ function fetchCounted(url, into) {
   });
 }
 
+// The first picture waits for nothing but what it draws: the planet maps, the music and the
+// offline copy of the game are fetched after it (scAfterFirstFrame), the offline copy only
+// once the maps are in, so that no two downloads share the line while the player waits.
+var afterFirstFrame = [];
 var Module = {
   canvas: document.getElementById('canvas'),
   scFinished: false,
+  scAfterFirstFrame: function (fn) {
+    if (Module.scFirstFrame) fn();
+    else afterFirstFrame.push(fn);
+  },
+  // Called by the game once its first picture is on the canvas.
+  scFirstFrameShown: function () {
+    afterFirstFrame.splice(0).forEach(function (fn) { setTimeout(fn, 0); });
+  },
   setStatus: function (text) {
     var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
     if (m && +m[2] > 0) { progress.data = [+m[1], +m[2]]; showProgress(); }
@@ -85,9 +97,14 @@ var Module = {
     var done = Module.removeRunDependency;
     Module.removeRunDependency = function (id) {
       done(id);
-      if (String(id).indexOf('content-rest.data') >= 0) Module.scMapsArrived = true;
+      if (String(id).indexOf('content-rest.data') >= 0) {
+        Module.scMapsArrived = true;
+        keepOffline();
+      }
     };
-    loadScript('content-rest.js').catch(function (e) { console.log(e.message); });
+    Module.scAfterFirstFrame(function () {
+      loadScript('content-rest.js').catch(function (e) { console.log(e.message); });
+    });
   },
   onAbort: function (what) { showMessage('Solar Cockpit stopped: ' + what); },
 };
@@ -128,14 +145,19 @@ document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 document.addEventListener('gesturestart', function (e) { e.preventDefault(); });
 document.addEventListener('dblclick', function (e) { e.preventDefault(); }, { passive: false });
 
+// The service worker copies the whole game for offline use as it installs.
+function keepOffline() {
+  if ('serviceWorker' in navigator && location.protocol !== 'file:' &&
+      !new URLSearchParams(location.search).has('nosw')) {
+    Module.scOfflineFrom = performance.now();
+    navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('offline: ' + e); });
+  }
+}
+
 if (!hasWebGL2()) {
   showMessage('Solar Cockpit needs WebGL 2, which this browser does not offer or has switched off. ' +
               'Try an up-to-date Chrome, Edge, Firefox or Safari, or turn on hardware acceleration.');
 } else {
-  if ('serviceWorker' in navigator && location.protocol !== 'file:' &&
-      !new URLSearchParams(location.search).has('nosw')) {
-    navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('offline: ' + e); });
-  }
   loadScript('content-start.js').then(function () { return loadScript('solar-cockpit.js'); })
     .catch(function (e) { showMessage('Solar Cockpit could not load (' + e.message + '). Check the connection and reload.'); });
 }

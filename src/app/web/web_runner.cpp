@@ -89,7 +89,10 @@ class web_game {
       }
       if (!presented_) {
         presented_ = true;
-        EM_ASM({ Module.scFirstFrame = performance.now(); });
+        EM_ASM({
+          Module.scFirstFrame = performance.now();
+          if (Module.scFirstFrameShown) Module.scFirstFrameShown();
+        });
       }
     }
     // The page cannot see when the browser has drawn a frame: what it can measure is its own

@@ -13,24 +13,30 @@ web_platform* g_page_game = nullptr;
 std::string g_fetched;
 
 // Fetches a reading or a score by its name beside the page (the service worker keeps it for
-// offline use) and hands its bytes back on this same thread when they arrive. A failure is one
-// console line; the player hears nothing and the game goes on.
+// offline use) and hands its bytes back on this same thread when they arrive, never before the
+// first picture is shown (the start screen's music is asked for as it is made). A failure is
+// one console line; the player hears nothing and the game goes on.
 EM_JS(void, fetch_sound, (const char* file, unsigned ticket), {
   var name = UTF8ToString(file);
-  fetch(name)
-      .then(function(r) {
-        if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
-        return r.arrayBuffer();
-      })
-      .then(function(b) {
-        var bytes = new Uint8Array(b);
-        var at = _sc_sound_buffer(bytes.length);
-        if (!at) return;
-        HEAPU8.set(bytes, at);
-        _sc_sound_arrived(ticket);
-        (Module['scArrived'] = Module['scArrived'] || []).push(name);
-      })
-      .catch(function(e) { console.log('sound: cannot fetch ' + name + ': ' + e.message); });
+  var later = Module['scAfterFirstFrame'] || function(f) {
+    f();
+  };
+  later(function() {
+    fetch(name)
+        .then(function(r) {
+          if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+          return r.arrayBuffer();
+        })
+        .then(function(b) {
+          var bytes = new Uint8Array(b);
+          var at = _sc_sound_buffer(bytes.length);
+          if (!at) return;
+          HEAPU8.set(bytes, at);
+          _sc_sound_arrived(ticket);
+          (Module['scArrived'] = Module['scArrived'] || []).push(name);
+        })
+        .catch(function(e) { console.log('sound: cannot fetch ' + name + ': ' + e.message); });
+  });
 });
 
 }  // namespace
