@@ -140,15 +140,23 @@ test('a reading is fetched when its fact is shown and heard; one that arrives af
   }
 });
 
-test('a reading that cannot be fetched is one console line, and the game goes on', async () => {
+test('a reading that cannot be fetched is one console line, the browser speaks it, and the game goes on', async () => {
   const empty = fs.mkdtempSync(path.join(require('os').tmpdir(), 'sc-no-readings-'));
   const broken = await serve(site, {...scripts, '/readings/': empty});
   const page = await freshPage(broken.url + 'index.html?nosw&trace=1&' + facingTheSun);
+  // The browser's voice, listened to (a headless browser has none of its own to hear).
+  await page.evaluate(() => {
+    globalThis.scSpoken = [];
+    speechSynthesis.speak = (u) => globalThis.scSpoken.push(u.text);
+  });
   const f = await showFact(page);
   await waitFrame(page, (t) => t.frame > f.frame + 60, 'two seconds more of the game');
   const lines = page.lines.filter((l) => l.includes('readings/'));
   assert.strictEqual(lines.length, 1, lines.join('\n'));
   assert.match(lines[0], /^sound: cannot fetch readings\/[0-9a-f]{16}\.ogg: 404/);
+  // Without its recording (as a teacher's own mission has none), the text is spoken all the same.
+  const fact = entity(f, 'player').fields.text;
+  assert.deepStrictEqual(await page.evaluate(() => globalThis.scSpoken), [fact]);
   assert.deepStrictEqual(page.lines.filter((l) => l.startsWith('pageerror')), []);
   await page.context.close();
   await broken.close();

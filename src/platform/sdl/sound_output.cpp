@@ -6,6 +6,7 @@
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
 #include "platform/reading_name.hpp"
+#include "platform/sdl/speech_synth.hpp"
 #include "platform/sound_decode.hpp"
 
 namespace sc {
@@ -120,7 +121,7 @@ void sound_output::play_score(std::string_view name) {
       audio_lock lock(device_);
       mixer_.play_score(nullptr);
     }
-    fetch_(file, score_ticket_);
+    fetch_(file, score_ticket_, {});
     return;
   }
   const pcm* s = file.empty() ? nullptr : cached(file);
@@ -139,11 +140,25 @@ void sound_output::read_aloud(std::string_view text) {
   if (fetch_) {
     // The reading before stops now, not when this one arrives.
     replace_reading(nullptr);
-    fetch_(reading_file(text), reading_ticket_);
+    fetch_(reading_file(text), reading_ticket_, text);
     return;
   }
   // Readings are many and each is heard once in a while: decoded when asked, not kept.
-  replace_reading(decode(reading_file(text)), samples_of_ms(k_reading_wait_ms));
+  const std::string file = reading_file(text);
+  if (!os_.file_exists(os_.content_dir() + file) && can_synthesize_speech()) {
+    // A text the game does not ship (a teacher's mission) is spoken by the voice itself.
+    std::string why;
+    std::optional<pcm> spoken = synthesize_speech(text, why);
+    if (!spoken) {
+      if (!speech_failed_) os_.debug_line("sound: cannot speak a text without a recording: " + why);
+      speech_failed_ = true;
+      replace_reading(nullptr);
+      return;
+    }
+    replace_reading(std::make_unique<pcm>(std::move(*spoken)), samples_of_ms(k_reading_wait_ms));
+    return;
+  }
+  replace_reading(decode(file), samples_of_ms(k_reading_wait_ms));
 }
 
 void sound_output::arrived(unsigned ticket, std::string_view bytes) {

@@ -37,12 +37,18 @@ class sound_output {
 
   // Where readings and scores come from when they do not ship with the content (the browser
   // fetches each when it is first wanted): asked for a file under the content folder and a
-  // ticket, it hands the bytes to arrived() later, or nothing at all on failure.
-  using fetcher = std::function<void(const std::string& file, unsigned ticket)>;
+  // ticket, it hands the bytes to arrived() later, or nothing at all on failure. A reading's
+  // text comes along (empty for a score): one without a recording can still be spoken.
+  using fetcher =
+      std::function<void(const std::string& file, unsigned ticket, std::string_view text)>;
   void set_fetcher(fetcher f) { fetch_ = std::move(f); }
   // Plays the bytes if their ticket is still the one wanted (the text still shown, the
   // screen's score still asked for); else drops them.
   void arrived(unsigned ticket, std::string_view bytes);
+  // Whether a reading asked for with this ticket is still wanted now.
+  bool wants_reading(unsigned ticket) const {
+    return ticket == reading_ticket_ && mixer_.levels().reading && quiet_ == 0;
+  }
   // The loudest sample out since the last call (0 when silent or without a device).
   int take_peak();
   // F5 / F6 master volume down / up, F7 effects, F8 score, F9 read-aloud on or off, set
@@ -74,6 +80,7 @@ class sound_output {
   std::string fetching_score_;
   unsigned quiet_ = 0;
   Uint64 reading_asked_ms_ = 0;
+  bool speech_failed_ = false;
 };
 
 }  // namespace sc

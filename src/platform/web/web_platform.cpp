@@ -15,9 +15,12 @@ std::string g_fetched;
 // Fetches a reading or a score by its name beside the page (the service worker keeps it for
 // offline use) and hands its bytes back on this same thread when they arrive, never before the
 // first picture is shown (the start screen's music is asked for as it is made). A failure is
-// one console line; the player hears nothing and the game goes on.
-EM_JS(void, fetch_sound, (const char* file, unsigned ticket), {
+// one console line and the game goes on; a reading without a recording (a teacher's own
+// mission) is then spoken by the browser's own voice, if it has one and the text is still
+// wanted.
+EM_JS(void, fetch_sound, (const char* file, unsigned ticket, const char* text), {
   var name = UTF8ToString(file);
+  var words = UTF8ToString(text);
   var later = Module['scAfterFirstFrame'] || function(f) {
     f();
   };
@@ -35,20 +38,43 @@ EM_JS(void, fetch_sound, (const char* file, unsigned ticket), {
           _sc_sound_arrived(ticket);
           (Module['scArrived'] = Module['scArrived'] || []).push(name);
         })
-        .catch(function(e) { console.log('sound: cannot fetch ' + name + ': ' + e.message); });
+        .catch(function(e) {
+          console.log('sound: cannot fetch ' + name + ': ' + e.message);
+          if (!words || !globalThis.speechSynthesis || !_sc_reading_wanted(ticket)) return;
+          var u = new SpeechSynthesisUtterance(words);
+          u.lang = 'en-GB';
+          speechSynthesis.cancel();
+          speechSynthesis.speak(u);
+        });
   });
+});
+
+// Words the browser speaks stop with the reading they stand for.
+EM_JS(void, stop_page_speech, (), {
+  if (globalThis.speechSynthesis) speechSynthesis.cancel();
 });
 
 }  // namespace
 
 web_platform::web_platform() {
   g_page_game = this;
-  sound().set_fetcher(
-      [](const std::string& file, unsigned ticket) { fetch_sound(file.c_str(), ticket); });
+  sound().set_fetcher([](const std::string& file, unsigned ticket, std::string_view text) {
+    fetch_sound(file.c_str(), ticket, std::string(text).c_str());
+  });
 }
 
 web_platform::~web_platform() {
   if (g_page_game == this) g_page_game = nullptr;
+}
+
+void web_platform::read_aloud(std::string_view text) {
+  stop_page_speech();
+  sdl_platform::read_aloud(text);
+}
+
+void web_platform::stop_reading() {
+  stop_page_speech();
+  sdl_platform::stop_reading();
 }
 
 bool web_platform::write_file_atomic(const std::string& path, std::string_view content,
@@ -71,6 +97,10 @@ EMSCRIPTEN_KEEPALIVE char* sc_sound_buffer(int size) {
   if (sc::g_page_game == nullptr || size <= 0) return nullptr;
   sc::g_fetched.resize(std::size_t(size));
   return sc::g_fetched.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int sc_reading_wanted(unsigned ticket) {
+  return sc::g_page_game != nullptr && sc::g_page_game->sound().wants_reading(ticket) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void sc_sound_arrived(unsigned ticket) {

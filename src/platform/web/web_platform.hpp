@@ -21,6 +21,8 @@ class web_platform : public sdl_platform {
 
   bool write_file_atomic(const std::string& path, std::string_view content,
                          std::string& why) override;
+  void read_aloud(std::string_view text) override;
+  void stop_reading() override;
   // Hidden pages and pages being left count as the app going to the background.
   void set_page_hidden(bool hidden) { set_paused(hidden); }
 };

@@ -30,7 +30,7 @@ class fetched_sound : public testing::Test {
     content_ = std::string(dir) + "/";
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     os_.set_content_dir(content_);
-    os_.sound().set_fetcher([this](const std::string& file, unsigned ticket) {
+    os_.sound().set_fetcher([this](const std::string& file, unsigned ticket, std::string_view) {
       asked_.push_back({file, ticket});
     });
   }

@@ -1,0 +1,36 @@
+// A text that has no recording (a teacher's own mission) is spoken by the voice in the game
+// itself, after the same short wait as a recording, through SDL's dummy audio driver.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/sdl/sdl_platform.hpp"
+#include "platform/sdl/speech_synth.hpp"
+
+namespace sc {
+namespace {
+
+TEST(spoken_text, a_text_without_a_recording_is_spoken_by_the_voice_itself) {
+  if (!can_synthesize_speech()) GTEST_SKIP() << "this build has no voice of its own";
+  const char* dir = std::getenv("SC_CONTENT");
+  ASSERT_NE(dir, nullptr) << "SC_CONTENT names the built content folder";
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  sdl_platform os;
+  os.set_content_dir(std::string(dir) + "/");
+  std::string why;
+  const std::optional<pcm> p = synthesize_speech("Fly to the planet with the blue rings.", why);
+  ASSERT_TRUE(p) << why;
+  EXPECT_GT(p->samples.size(), std::size_t(sound_mixer::k_rate)) << "about two seconds of words";
+
+  os.read_aloud("Your mission: fly to Mr Smith's favourite planet.");
+  os.sound().take_peak();
+  SDL_Delay(250);
+  EXPECT_EQ(os.sound().take_peak(), 0) << "the words wait as a recording's do";
+  SDL_Delay(700);
+  EXPECT_GT(os.sound().take_peak(), 1000) << "and then are heard";
+  os.stop_reading();
+}
+
+}  // namespace
+}  // namespace sc
