@@ -51,6 +51,59 @@ std::vector<float> load(const std::string& file) {
 
 constexpr int k_rate = sound_mixer::k_rate;
 
+// What a tablet's small speaker leaves of a sound: little below about 500 Hz. A second-order
+// Butterworth high-pass at 500 Hz stands for it.
+std::vector<float> through_small_speaker(const std::vector<float>& in) {
+  const double w = std::tan(3.14159265358979323846 * 500.0 / k_rate), q = std::sqrt(0.5);
+  const double n = 1 / (1 + w / q + w * w);
+  const double b0 = n, b1 = -2 * n, b2 = n, a1 = 2 * (w * w - 1) * n, a2 = (1 - w / q + w * w) * n;
+  std::vector<float> out(in.size());
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const double y = b0 * in[i] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1, x1 = in[i], y2 = y1, y1 = y;
+    out[i] = float(y);
+  }
+  return out;
+}
+
+double small_speaker_loss_db(const std::vector<float>& s) {
+  return to_db(soundgen::gated_rms(s, k_rate)) -
+         to_db(soundgen::gated_rms(through_small_speaker(s), k_rate));
+}
+
+TEST(generated_sounds, a_tablets_small_speaker_still_carries_every_score_and_effect) {
+  // Energy between 300 Hz and 3 kHz, where such a speaker plays, keeps each sound within 8 dB
+  // of what a good speaker gives (speech itself loses about 1.5 dB).
+  std::vector<std::string> files;
+  for (std::string_view name : sounds::effects)
+    files.push_back("sounds/" + std::string(name) + ".ogg");
+  for (std::string_view name : sounds::scores)
+    files.push_back("sounds/" + std::string(name) + ".ogg");
+  for (const std::string& f : files) EXPECT_LT(small_speaker_loss_db(load(f)), 8.0) << f;
+}
+
+TEST(generated_sounds, the_score_loops_never_dip_far_below_their_own_level) {
+  // The loudness over 400 ms windows across the whole loop stays within 6 dB of its median:
+  // no voices beating in step into a hole every few seconds.
+  for (std::string_view name : sounds::scores) {
+    const std::vector<float> s = load("sounds/" + std::string(name) + ".ogg");
+    const std::size_t window = k_rate * 4 / 10;
+    std::vector<double> levels;
+    for (std::size_t i = 0; i + window <= s.size(); i += window / 2) {
+      double e = 0;
+      for (std::size_t j = i; j < i + window; ++j) e += double(s[j]) * s[j];
+      levels.push_back(10 * std::log10(std::max(e / double(window), 1e-18)));
+    }
+    ASSERT_GT(levels.size(), 100u) << name;
+    std::vector<double> sorted = levels;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    EXPECT_GT(sorted.front(), median - 6.0)
+        << name << ": a dip of " << median - sorted.front() << " dB";
+  }
+}
+
 TEST(generated_sounds, effects_are_short_clean_at_the_ends_below_minus_one_dbfs_and_matched) {
   std::vector<double> loudness;
   for (std::string_view name : sounds::effects) {

@@ -42,7 +42,8 @@ samples shot(double from, double to, double bright, double wobble) {
   return s;
 }
 
-// A body answering a hit: a springy glide up (swell) or down (shrink) with a slow vibrato.
+// A body answering a hit: a springy glide up (swell) or down (shrink) with a slow vibrato and
+// a short knock, voiced bright enough that a tablet's small speaker carries it.
 samples hit(double from, double to) {
   const double len = 0.45;
   samples s = silence(len);
@@ -52,10 +53,10 @@ samples hit(double from, double to) {
         const double k = std::min(1.0, t / 0.3);
         return (from + (to - from) * k) * (1 + 0.03 * std::sin(2 * k_pi * 9 * t));
       },
-      [=](double t) { return window(t, len, 0.05) * (1 - 0.5 * t / len); }, 0.15);
+      [=](double t) { return window(t, len, 0.05) * (1 - 0.5 * t / len); }, 0.5);
   add_tone(
-      s, 0, 0.12, [=](double) { return from / 2; },
-      [](double t) { return 0.6 * hit_envelope(t, 0.003, 30) * window(t, 0.12, 0.03); });
+      s, 0, 0.12, [=](double) { return from; },
+      [](double t) { return 0.5 * hit_envelope(t, 0.003, 30) * window(t, 0.12, 0.03); }, 0.3);
   return s;
 }
 
@@ -76,8 +77,8 @@ samples make(std::string_view name) {
   if (name == n::shot_enlarge) return shot(280, 900, 0.5, 0);
   if (name == n::shot_shrink) return shot(900, 250, 0.5, 0);
   if (name == n::shot_info) return shot(1300, 1700, 0.05, 0.06);
-  if (name == n::hit_enlarge) return hit(180, 360);
-  if (name == n::hit_shrink) return hit(360, 150);
+  if (name == n::hit_enlarge) return hit(360, 720);
+  if (name == n::hit_shrink) return hit(720, 300);
   if (name == n::hit_info) {
     samples s = silence(0.35);
     add_bell(s, 0, 0.35, 660, 0.5);

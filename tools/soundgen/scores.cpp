@@ -19,14 +19,22 @@ void wrap_into(samples& loop, double start, const samples& note) {
   for (std::size_t i = 0; i < note.size(); ++i) loop[(first + i) % loop.size()] += note[i];
 }
 
-// A slow pad voice: two slightly detuned sines whose beating gives it life, swelling in and
-// out over its whole length.
-void pad(samples& loop, double start, double seconds, double freq, double amp) {
+// A slow pad voice: three slightly detuned tones whose beating gives it life, fading in and
+// out over `fade` seconds at its ends, so that it crossfades with the next chord, which starts
+// where this one begins to fade. Each voice beats at its own rate (`voice` picks it), so the
+// voices of a chord never fall silent together; their odd harmonics put the pad where a
+// tablet's small speaker still plays it.
+void pad(samples& loop, double start, double seconds, double freq, double amp, int voice,
+         double fade) {
   samples note = silence(seconds);
-  for (double detune : {-0.12, 0.12})
+  const double beat = 0.07 + 0.045 * voice;
+  const auto envelope = [=](double t) {
+    const double u = std::min(1.0, std::min(t, seconds - t) / fade);
+    return amp / 1.5 * u * u * (3 - 2 * u);
+  };
+  for (double detune : {-beat, 0.0, 1.6 * beat})
     add_tone(
-        note, 0, seconds, [=](double) { return freq + detune; },
-        [=](double t) { return amp * std::pow(std::sin(k_pi * t / seconds), 2); }, 0.08);
+        note, 0, seconds, [=](double) { return freq + detune; }, envelope, 0.45);
   wrap_into(loop, start, note);
 }
 
@@ -53,20 +61,21 @@ void level(samples& s, double target_db) {
   for (float& v : s) v = float(v * gain);
 }
 
-// Deep space: four long chords in D minor, a drone a whole number of cycles long, and sparse
-// high chimes from the pentatonic scale.
+// Deep space: four long chords in D minor, a reedy drone a whole number of cycles long, and
+// sparse high chimes from the pentatonic scale.
 samples solar_system() {
   samples loop(k_loop, 0.0f);
   const int chords[4][4] = {
       {-19, -12, -7, -4}, {-23, -16, -11, -7}, {-28, -16, -12, -9}, {-21, -14, -9, -5}};
   const double span = k_score_seconds / 4;
   for (int c = 0; c < 4; ++c)
-    for (int v = 0; v < 4; ++v) pad(loop, c * span, span + 6, note(chords[c][v]), 0.16 - 0.02 * v);
-  const double drone = std::round(note(-31) * k_score_seconds) / k_score_seconds;
+    for (int v = 0; v < 4; ++v)
+      pad(loop, c * span, span + 6, note(chords[c][v] + 12), 0.16 - 0.02 * v, v, 6);
+  const double drone = std::round(note(-19) * k_score_seconds) / k_score_seconds;
   samples d = silence(k_score_seconds);
   add_tone(
       d, 0, k_score_seconds, [=](double) { return drone; },
-      [](double t) { return 0.12 + 0.04 * std::sin(2 * k_pi * 2 * t / k_score_seconds); });
+      [](double t) { return 0.08 + 0.03 * std::sin(2 * k_pi * 2 * t / k_score_seconds); }, 0.5);
   wrap_into(loop, 0, d);
   const int scale[] = {5, 8, 10, 12, 15, 17, 20};
   noise r(2026);
@@ -84,7 +93,7 @@ samples start_screen() {
   const double bar = k_score_seconds / 8;
   noise r(7);
   for (int c = 0; c < 8; ++c) {
-    for (int v = 0; v < 3; ++v) pad(loop, c * bar, bar + 4, note(chords[c][v] - 12), 0.09);
+    for (int v = 0; v < 3; ++v) pad(loop, c * bar, bar + 4, note(chords[c][v]), 0.09, v, 4);
     for (int step = 0; step < 16; ++step) {
       const int pick = int(r.uniform(0, 2.99));
       const int octave = step % 4 == 3 ? 12 : 0;
