@@ -31,8 +31,24 @@ sound_mixer::voice sound_mixer::start(const pcm* s) {
 
 void sound_mixer::play_effect(const pcm& s) {
   if (!levels_.effects || s.samples.empty()) return;
-  for (const voice& v : effects_)
-    if (v.data == s.samples.data() && v.pos < k_same_effect) return;
+  // The same sound asked for again and again (taps on "i" as fast as a child can) never piles
+  // up into a roar: beyond k_same_effects copies at once, the one furthest along gives way.
+  // A quick repeat is heard at half strength: each tap is answered, the burst stays soft.
+  voice* oldest_same = nullptr;
+  std::size_t same = 0;
+  float gain = 1;
+  for (voice& v : effects_) {
+    if (v.data != s.samples.data()) continue;
+    if (v.pos < k_same_effect) return;
+    ++same;
+    if (v.pos < k_quick_repeat) gain = k_repeat_gain;
+    if (oldest_same == nullptr || v.pos > oldest_same->pos) oldest_same = &v;
+  }
+  if (same >= k_same_effects) {
+    *oldest_same = start(&s);
+    oldest_same->gain = gain;
+    return;
+  }
   // A free voice if there is one, else the one started longest ago gives way.
   auto free = std::find_if(effects_.begin(), effects_.end(),
                            [](const voice& v) { return v.data == nullptr; });
@@ -41,6 +57,7 @@ void sound_mixer::play_effect(const pcm& s) {
     next_voice_ = (next_voice_ + 1) % k_effect_voices;
   }
   *free = start(&s);
+  free->gain = gain;
 }
 
 void sound_mixer::play_score(const pcm* s) {
@@ -95,7 +112,7 @@ void sound_mixer::mix(std::int16_t* out, std::size_t frames) {
     if (levels_.effects)
       for (voice& e : effects_) {
         if (e.data == nullptr) continue;
-        effects += float(e.data[e.pos]);
+        effects += e.gain * float(e.data[e.pos]);
         if (++e.pos == e.size) e = {};
       }
     float v = effect_duck_ * effects;

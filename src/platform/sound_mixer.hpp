@@ -29,6 +29,11 @@ class sound_mixer {
   // The same effect asked for again within one frame of the game (1/30 s) is one sound, not a
   // doubled, louder one: two buttons or shots in one frame share their click.
   static constexpr std::size_t k_same_effect = k_rate / 30;
+  // At most this many copies of one effect sound at once; one started within k_quick_repeat
+  // of the one before plays at k_repeat_gain (-6 dB).
+  static constexpr std::size_t k_same_effects = 2;
+  static constexpr std::size_t k_quick_repeat = k_rate * 3 / 10;
+  static constexpr float k_repeat_gain = 0.5f;
   // The limiter's ceiling (about -1 dBFS): below it every sample passes exactly as summed.
   static constexpr float k_ceiling = 29000.0f;
   // A new score fades in over this many samples while the one before fades out: a cut from
@@ -65,6 +70,7 @@ class sound_mixer {
   struct voice {
     const std::int16_t* data = nullptr;
     std::size_t size = 0, pos = 0;
+    float gain = 1;
   };
   static voice start(const pcm* s);
   // The master bus's limiter: one sample in, at most k_ceiling out.

@@ -171,7 +171,7 @@ TEST(sound_mixer, nothing_reaches_full_scale_whatever_plays_at_once) {
     ASSERT_LE(std::abs(out[i] - out[i - 1]), 200) << "the release is a ramp, not a step: " << i;
 }
 
-TEST(sound_mixer, the_same_effect_twice_in_one_frame_is_one_sound) {
+TEST(sound_mixer, the_same_effect_once_a_frame_softer_when_quick_and_never_piled_up) {
   sound_mixer m;
   m.set_levels(full());
   const pcm click = constant(1000, 2000);
@@ -179,8 +179,18 @@ TEST(sound_mixer, the_same_effect_twice_in_one_frame_is_one_sound) {
   m.play_effect(click);
   EXPECT_EQ(mix(m, 1)[0], 1000);
   mix(m, sound_mixer::k_same_effect);
-  m.play_effect(click);  // a frame later it is a second press, heard as one
-  EXPECT_EQ(mix(m, 1)[0], 2000);
+  m.play_effect(click);  // a frame later it is a second press, heard at half strength
+  EXPECT_EQ(mix(m, 1)[0], 1500);
+  // Taps faster than the sound is long never pile up: two copies at most, the older one
+  // giving way to the newest.
+  for (int i = 0; i < 4; ++i) {
+    mix(m, sound_mixer::k_same_effect);
+    m.play_effect(click);
+  }
+  EXPECT_EQ(mix(m, 1)[0], 1000) << "two quick repeats, each at half strength";
+  mix(m, 2000);
+  m.play_effect(click);  // after a pause, a tap is heard in full again
+  EXPECT_EQ(mix(m, 1)[0], 1000);
 }
 
 TEST(sound_mixer, words_come_first_and_a_waiting_reading_is_replaced_unheard) {
