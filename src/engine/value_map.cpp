@@ -26,7 +26,9 @@ std::optional<double> value_map::find(const std::string& key) const {
 std::string value_map::to_text() const {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
   for (const auto& e : entries_) j[e.first] = e.second;
-  return j.dump();
+  // A key that is not UTF-8 would make the writer throw in the middle of a save; it is written
+  // with the bad bytes replaced instead (the game's own files never hold such a key).
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "missions/mission_book.hpp"
+#include "missions/console_quote.hpp"
 #include "text/string_helpers.hpp"
 
 #include <cctype>
@@ -80,8 +81,7 @@ std::string parse_condition(const std::vector<std::string_view>& w, condition& o
   for (const condition_word& k : k_conditions)
     if (w.size() > 1 && w[1] == k.word) c = &k;
   if (c == nullptr)
-    return w.size() < 2 ? "a check needs a condition"
-                        : "unknown condition \"" + std::string(w[1]) + "\"";
+    return w.size() < 2 ? "a check needs a condition" : "unknown condition " + console_quote(w[1]);
   const std::size_t want = 2 + static_cast<std::size_t>(c->bodies) + (c->numeric ? 1 : 0);
   if (w.size() != want)
     return std::string(c->word) + " takes " + std::to_string(want - 2) + " value(s)";
@@ -93,7 +93,7 @@ std::string parse_condition(const std::vector<std::string_view>& w, condition& o
       const std::size_t slash = c->bodies == 1 ? arg.find('/') : std::string_view::npos;
       const std::string_view one = arg.substr(0, slash);
       const std::string body = body_named(one);
-      if (body.empty()) return "no body is called \"" + std::string(one) + "\"";
+      if (body.empty()) return "no body is called " + console_quote(one);
       out.bodies.push_back(body);
       if (slash == std::string_view::npos) break;
       arg.remove_prefix(slash + 1);
@@ -101,7 +101,7 @@ std::string parse_condition(const std::vector<std::string_view>& w, condition& o
   }
   if (c->numeric) {
     const auto v = number(w.back());
-    if (!v || *v < 0) return "\"" + std::string(w.back()) + "\" is not a number of 0 or more";
+    if (!v || *v < 0) return console_quote(w.back()) + " is not a number of 0 or more";
     out.number = *v;
   }
   return {};
@@ -125,7 +125,7 @@ class reader {
     if (key == "level") {
       finish();
       if (rest.empty()) return problem(n, "a level needs a title");
-      if (rest.size() > k_goal_chars) return problem(n, "the level's title is too long");
+      if (utf8_length(rest) > k_goal_chars) return problem(n, "the level's title is too long");
       book_.levels.push_back({std::string(rest), {}});
       level_ = static_cast<int>(book_.levels.size()) - 1;
       return;
@@ -138,11 +138,11 @@ class reader {
       m_ = mission{};
       if (rest.empty() || words(rest).size() != 1) return fail(n, "a mission needs one id word");
       if (ids_.count(std::string(rest)) != 0)
-        return fail(n, "the id \"" + std::string(rest) + "\" is taken");
+        return fail(n, "the id " + console_quote(rest) + " is taken");
       m_.id = std::string(rest);
       return;
     }
-    if (!open_) return problem(n, "\"" + std::string(key) + "\" outside a mission");
+    if (!open_) return problem(n, console_quote(key) + " outside a mission");
     if (bad_) return;
     if (key == "check") {
       condition c;
@@ -165,7 +165,7 @@ class reader {
       if (key != f.key) continue;
       if (!f.into->empty()) return fail(n, std::string(f.key) + " is given twice");
       if (rest.empty()) return fail(n, std::string(f.key) + " needs a text");
-      if (rest.size() > f.limit)
+      if (utf8_length(rest) > f.limit)
         return fail(
             n, std::string(f.key) + " is longer than " + std::to_string(f.limit) + " characters");
       *f.into = std::string(rest);
@@ -174,7 +174,7 @@ class reader {
     if (key == "right" || key == "wrong") {
       if (answers_ == 3) return fail(n, "a question has three answers");
       if (rest.empty()) return fail(n, "an answer needs a text");
-      if (rest.size() > k_answer_chars)
+      if (utf8_length(rest) > k_answer_chars)
         return fail(n,
                     "the answer is longer than " + std::to_string(k_answer_chars) + " characters");
       if (key == "right") {
@@ -184,7 +184,7 @@ class reader {
       m_.answers[static_cast<std::size_t>(answers_++)] = std::string(rest);
       return;
     }
-    fail(n, "unknown line \"" + std::string(key) + "\"");
+    fail(n, "unknown line " + console_quote(key));
   }
 
   // Closes the mission being read: kept if whole, else reported at its first line.

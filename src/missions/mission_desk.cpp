@@ -6,6 +6,7 @@
 #include "engine/value_map.hpp"
 #include "game/game_state.hpp"
 #include "game/settings.hpp"
+#include "missions/file_encoding.hpp"
 #include "missions/mission_speech.hpp"
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
@@ -30,8 +31,11 @@ void read_file_of_missions(world& w, const std::string& path, bool must_exist) {
     w.os().debug_line("missions: cannot read " + path + " (" + why + ")");
     return;
   }
+  const decoded_text decoded = decode_file_text(text);
+  if (!decoded.read_as.empty())
+    w.os().debug_line("missions: " + path + " is not UTF-8; read it as " + decoded.read_as);
   std::vector<std::string> problems;
-  read_missions(text, path, desk(w).book, problems);
+  read_missions(decoded.utf8, path, desk(w).book, problems);
   for (const std::string& p : problems) w.os().debug_line("missions: " + p);
 }
 
