@@ -39,6 +39,11 @@ int main(int argc, char** argv) {
     std::fputs(credits.c_str(), stdout);
     return 0;
   }
+  if (!opts->data_dir.empty() && !sc::prepare_data_dir(opts->data_dir, error)) {
+    std::fprintf(stderr, "solar-cockpit: --data-dir '%s': %s\n", opts->data_dir.c_str(),
+                 error.c_str());
+    return 2;
+  }
   sc::input_script script;
   const sc::input_script* script_ptr = nullptr;
   if (!opts->input_file.empty()) {

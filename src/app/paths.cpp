@@ -13,6 +13,7 @@
 
 #include "app/run_options.hpp"
 #include "platform/headless_platform.hpp"
+#include "platform/stale_temporaries.hpp"
 
 namespace sc {
 
@@ -109,6 +110,27 @@ void use_settings_folder(headless_platform& os, const cli_options& o) {
     os.debug_line("settings: no per-user folder (" + why +
                   "); the settings are kept in memory only");
   os.set_settings_dir(dir);
+  if (dir.empty()) return;
+  if (const int n = remove_stale_temporaries(dir); n > 0)
+    os.debug_line("settings: removed " + std::to_string(n) + " temporary file" +
+                  (n == 1 ? "" : "s") + " left by an earlier run that was cut short");
+}
+
+bool prepare_data_dir(const std::string& dir, std::string& why) {
+  std::error_code ec;
+  const std::u8string u8(reinterpret_cast<const char8_t*>(dir.data()), dir.size());
+  const std::filesystem::path p(u8);
+  if (std::filesystem::is_directory(p, ec)) return true;
+  if (std::filesystem::exists(std::filesystem::symlink_status(p, ec))) {
+    why = "it is not a folder";
+    return false;
+  }
+  std::filesystem::create_directories(p, ec);
+  if (ec) {
+    why = "cannot make the folder: " + ec.message();
+    return false;
+  }
+  return true;
 }
 
 std::string pick_content_dir(const std::string& data_dir, const std::string& env,

@@ -22,6 +22,9 @@ std::string per_user_folder(const char* xdg_data_home, const char* home, std::st
 #endif
 // Gives the platform its settings folder, saying once when there is none.
 void use_settings_folder(headless_platform& os, const cli_options& o);
+// A --data-dir that does not exist yet is made (with any missing parents); false, with the
+// reason, when it cannot be or something other than a folder stands there.
+bool prepare_data_dir(const std::string& dir, std::string& why);
 // Content folder, the first that holds the game's images: --data-dir, the environment's
 // SOLAR_COCKPIT_CONTENT, "content" beside the executable, ../share/solar-cockpit from it, and
 // for binaries inside the build tree the content assembled there.

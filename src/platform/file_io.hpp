@@ -23,4 +23,9 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
 // the new, never a mix. False on failure, with the old file untouched and the reason in `why`.
 bool replace_file_atomically(const std::string& path, std::string_view content, std::string& why);
 
+// For a file the player named on the command line: an existing FIFO or device there is written
+// through as it stands (never replaced by a file of ours), a folder is refused, and anything
+// else gets an atomic replace. False with the reason on failure.
+bool write_named_file(const std::string& path, std::string_view content, std::string& why);
+
 }  // namespace sc

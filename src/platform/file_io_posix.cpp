@@ -151,4 +151,33 @@ bool replace_file_atomically(const std::string& path, std::string_view content, 
   return true;
 }
 
+bool write_named_file(const std::string& path, std::string_view content, std::string& why) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+    return replace_file_atomically(path, content, why);
+  if (S_ISDIR(st.st_mode)) {
+    why = "it is a folder";
+    return false;
+  }
+  // Non-blocking, so that a FIFO nobody reads fails at once instead of hanging the game.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    why = reason(errno == ENXIO ? "nothing reads from the FIFO" : "cannot open it", errno);
+    return false;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int err = 0;
+  const char* step = nullptr;
+  if (!write_all(fd, content, err)) step = "cannot write";
+  if (::close(fd) != 0 && step == nullptr) {
+    err = errno;
+    step = "cannot close";
+  }
+  if (step != nullptr) {
+    why = reason(step, err);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace sc

@@ -168,4 +168,15 @@ bool replace_file_atomically(const std::string& path, std::string_view content, 
   return ok;
 }
 
+bool write_named_file(const std::string& path, std::string_view content, std::string& why) {
+  const std::wstring target = widen(path);
+  const DWORD attributes =
+      target.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    why = "it is a folder";
+    return false;
+  }
+  return replace_file_atomically(path, content, why);
+}
+
 }  // namespace sc

@@ -1,13 +1,16 @@
 // What the command line and the files around the game can throw at it: scripts that are not
 // files or not scripts, folders that cannot hold the settings, disks that fill up, no display.
 // Each must end at once with its status and one clear line, or run on without the file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "game_process.hpp"
 #include "test_world.hpp"
@@ -30,6 +33,13 @@ void PrintTo(const script_case& c, std::ostream* out) {
 std::string write(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
   return path;
+}
+
+std::string read_all(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 class bad_script : public ::testing::TestWithParam<script_case> {};
@@ -83,6 +93,27 @@ TEST(settings_folder, an_empty_data_dir_is_a_bad_option) {
   EXPECT_NE(r.err.find("--data-dir needs a folder"), std::string::npos) << r.err;
 }
 
+TEST(settings_folder, a_missing_data_dir_is_made_and_one_that_cannot_be_is_refused) {
+  testing::temp_dir dir;
+  const std::string file = write(dir.path + "a-file", "x");
+  const std::string fresh = dir.path + "new/deeper/";
+  auto r = testing::run_game({"--headless", "--frames", "2", "--data-dir", fresh});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(fresh + "planet.txt")) << r.out;
+  EXPECT_EQ(r.out.find("could not write"), std::string::npos) << r.out;
+  struct refused {
+    std::string dir;
+    const char* says;
+  };
+  for (const refused& c :
+       {refused{file, "it is not a folder"}, refused{file + "/below", "cannot make the folder"}}) {
+    r = testing::run_game({"--headless", "--frames", "2", "--data-dir", c.dir});
+    EXPECT_EQ(r.status, 2) << c.dir;
+    EXPECT_NE(r.err.find("--data-dir '" + c.dir + "': " + c.says), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(read_all(file), "x");
+}
+
 // No per-user folder: one line, the settings in memory only, nothing written anywhere else (the
 // current folder least of all).
 TEST(settings_folder, without_a_per_user_folder_nothing_is_written) {
@@ -130,6 +161,64 @@ TEST(full_disk, a_screenshot_that_cannot_be_written_leaves_no_file) {
   EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
   for (const auto& e : std::filesystem::directory_iterator(dir.path))
     EXPECT_EQ(e.path().filename(), "planet.txt") << "no cut PNG under any name";
+}
+
+// A --screenshot that names a FIFO or a device writes into it; it is never replaced by a file.
+TEST(screenshot_target, a_fifo_or_device_is_written_through_and_a_folder_refused) {
+  testing::temp_dir dir;
+  auto shoot = [&](const std::string& target) {
+    return testing::run_game(
+        {"--headless", "--frames", "2", "--data-dir", dir.path, "--screenshot", target}, {}, 120);
+  };
+  auto kind = [](const std::string& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+  };
+  const std::string fifo = dir.path + "fifo.png";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  {
+    // A reader that gives up after a while, so a game that never writes cannot hang the test.
+    std::string got;
+    std::thread reader([&] {
+      const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+      char buf[65536];
+      for (int idle = 0; fd >= 0 && idle < 3000;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+          got.append(buf, static_cast<std::size_t>(n));
+          idle = 0;
+        } else if (n == 0 && !got.empty()) {
+          break;
+        } else {
+          ++idle;
+          ::usleep(10000);
+        }
+      }
+      if (fd >= 0) ::close(fd);
+    });
+    const auto r = shoot(fifo);
+    reader.join();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(got.substr(0, 4), "\x89PNG") << "the picture went through the FIFO";
+  }
+  EXPECT_EQ(kind(fifo), static_cast<unsigned>(S_IFIFO));
+  // No reader: a clear failure at once, not a hang and not a file in its place.
+  auto r = shoot(fifo);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("nothing reads from the FIFO"), std::string::npos) << r.err;
+  EXPECT_EQ(kind(fifo), static_cast<unsigned>(S_IFIFO));
+  r = shoot(dir.path);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("it is a folder"), std::string::npos) << r.err;
+  // A full device of our own making in the test's folder (root only): the failure is told and
+  // the node stays. Where the folder's file system allows no devices, opening fails instead.
+  const std::string full = dir.path + "full";
+  if (::mknod(full.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0) {
+    r = shoot(full);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("cannot write the screenshot"), std::string::npos) << r.err;
+    EXPECT_EQ(kind(full), static_cast<unsigned>(S_IFCHR));
+  }
 }
 
 TEST(no_display, says_so_and_ends_at_once) {

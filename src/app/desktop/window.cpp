@@ -476,8 +476,9 @@ bool game_window::save_png(const std::string& path, std::string& why) {
     why = "the image cannot be encoded";
     return false;
   }
-  // Encoded in memory and put in place whole: a full disk never leaves a cut PNG behind.
-  return replace_file_atomically(path, png, why);
+  // Encoded in memory and put in place whole: a full disk never leaves a cut PNG behind. A FIFO
+  // or device the player named gets the picture written into it, never replaced.
+  return write_named_file(path, png, why);
 }
 
 glm::dvec2 game_window::to_screen(double wx, double wy) const {
