@@ -8,7 +8,13 @@ namespace sc {
 
 std::string platform::join(std::string_view dir, std::string_view name) const {
   std::string out(dir);
+#if defined(_WIN32)
+  // Windows' own folders end in a backslash; a name is joined with one, so messages show
+  // the path as the player's system writes it.
+  if (!out.empty() && out.back() != '/' && out.back() != '\\') out += '\\';
+#else
   if (!out.empty() && out.back() != '/') out += '/';
+#endif
   out += name;
   return out;
 }

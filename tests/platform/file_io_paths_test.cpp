@@ -112,5 +112,28 @@ TEST(settings_in_a_user_folder, save_replaces_and_load_reads_back_beyond_ascii) 
   EXPECT_TRUE(t.console.empty());
 }
 
+TEST(file_io, a_name_joins_a_folder_with_the_systems_own_separator) {
+  testing::test_world t;
+  struct join_case {
+    const char* dir;
+    const char* want;
+  };
+#if defined(_WIN32)
+  const join_case cases[] = {
+      {"C:\\Users\\Zo\u00EB\\AppData\\Roaming\\Solar Cockpit\\solar-cockpit\\",
+       "C:\\Users\\Zo\u00EB\\AppData\\Roaming\\Solar Cockpit\\solar-cockpit\\my_missions.txt"},
+      {"C:\\games\\data", "C:\\games\\data\\my_missions.txt"},
+      {"C:/games/data/", "C:/games/data/my_missions.txt"},
+  };
+#else
+  const join_case cases[] = {
+      {"/home/zo\u00EB/.local/share/Solar Cockpit/solar-cockpit/",
+       "/home/zo\u00EB/.local/share/Solar Cockpit/solar-cockpit/my_missions.txt"},
+      {"/srv/data", "/srv/data/my_missions.txt"},
+  };
+#endif
+  for (const join_case& c : cases) EXPECT_EQ(t.os.join(c.dir, "my_missions.txt"), c.want);
+}
+
 }  // namespace
 }  // namespace sc

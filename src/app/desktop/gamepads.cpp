@@ -1,7 +1,6 @@
 #include "app/desktop/gamepads.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -16,12 +15,12 @@ gamepads::gamepads(platform& os, const std::string& mapping_file) : os_(os) {
     return;
   }
   started_ = true;
-  if (mapping_file.empty()) return;
+  // The file is optional: only one that is there but unusable (a FIFO, a device) is worth a
+  // line. Asked of the file system, not told from the reason's wording, which differs by system.
+  if (mapping_file.empty() || !os_.path_taken(mapping_file)) return;
   std::string text, why;
   if (!read_regular_file(mapping_file, k_max_mapping_bytes, text, why)) {
-    // The file is optional: only one that is there but unusable (a FIFO, a device) is worth a line.
-    if (why != std::strerror(ENOENT))
-      os_.debug_line("gamepad: not using " + mapping_file + ": " + why);
+    os_.debug_line("gamepad: not using " + mapping_file + ": " + why);
     return;
   }
   if (!mappings_fit(text, SDL_GetPlatform(), why)) {

@@ -23,7 +23,7 @@ std::string prefs_path(platform& os) {
 
 }  // namespace
 
-std::optional<window_prefs> parse_window_prefs(const std::string& line) {
+std::optional<window_prefs> parse_window_prefs(const std::string& line, std::string* note) {
   const auto j = nlohmann::json::parse(line, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   const auto w = j.find("width"), h = j.find("height"), f = j.find("fullscreen");
@@ -39,8 +39,11 @@ std::optional<window_prefs> parse_window_prefs(const std::string& line) {
     p.fullscreen = f->get<bool>();
   }
   if (const auto r = j.find("world_resolution"); r != j.end()) {
-    if (!r->is_number() || r->get<double>() < 0.5 || r->get<double>() > 1) return std::nullopt;
-    p.world_resolution = r->get<double>();
+    if (r->is_number() && r->get<double>() >= 0.5 && r->get<double>() <= 1)
+      p.world_resolution = r->get<double>();
+    else if (note != nullptr)
+      *note = "world_resolution " + r->dump() +
+              " is not a number from 0.5 to 1; the 3D resolution follows the machine";
   }
   return p;
 }
@@ -77,8 +80,10 @@ std::optional<window_prefs> load_window_prefs(platform& os) {
   const std::string path = prefs_path(os);
   if (!os.file_exists(path)) return std::nullopt;
   const auto line = os.read_first_line(path);
-  auto p = line ? parse_window_prefs(*line) : std::nullopt;
+  std::string note;
+  auto p = line ? parse_window_prefs(*line, &note) : std::nullopt;
   if (!p) os.debug_line("window: ignoring " + path + " (not a window size)");
+  if (p && !note.empty()) os.debug_line("window: in " + path + ", " + note);
   return p;
 }
 

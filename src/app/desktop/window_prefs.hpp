@@ -22,8 +22,11 @@ struct window_prefs {
 };
 
 // One JSON object on one line; nullopt for anything but sizes the command line would accept.
+// A world_resolution that is not a number from 0.5 to 1 costs only itself (the 3D resolution
+// then follows the machine), with the reason in `note` when one is given.
 // Formatting keeps the size within those bounds, so what is written always loads again.
-std::optional<window_prefs> parse_window_prefs(const std::string& line);
+std::optional<window_prefs> parse_window_prefs(const std::string& line,
+                                               std::string* note = nullptr);
 std::string format_window_prefs(const window_prefs& p);
 
 // What the window opens with: the command line first, then the remembered window, then the

@@ -419,6 +419,22 @@ TEST(gamepads, a_huge_mapping_file_does_not_hold_up_the_start) {
   EXPECT_NE(lines[0].find("not using " + path), std::string::npos) << lines[0];
 }
 
+// On every system: the reason a missing file gives is worded differently on each.
+TEST(gamepads, a_missing_mapping_file_gets_no_line_a_folder_one) {
+  testing::temp_dir dir;
+  for (const std::string& path : {dir.path + "missing", dir.path + "missing/below", dir.path}) {
+    headless_platform os;
+    std::vector<std::string> lines;
+    os.console = [&](std::string_view l) { lines.emplace_back(l); };
+    gamepads pads(os, path);
+    const bool folder = path == dir.path;
+    ASSERT_EQ(lines.size(), folder ? 1u : 0u) << path << ": " << (lines.empty() ? "" : lines[0]);
+    if (folder) {
+      EXPECT_NE(lines[0].find("not using " + path), std::string::npos) << lines[0];
+    }
+  }
+}
+
 #if !defined(_WIN32)
 // FIFOs and device files are POSIX's.
 TEST(gamepads, a_mapping_file_that_is_not_a_file_gets_a_line_a_missing_one_none) {
