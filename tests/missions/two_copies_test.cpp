@@ -120,7 +120,7 @@ TEST(stars_file, stars_of_missions_not_loaded_this_run_are_kept) {
     mission_play next;
     next.os.set_settings_dir(c.a.data.path);
     next.start();
-    EXPECT_THROW(next.index_of("class_mars"), std::runtime_error);
+    for (const mission& m : desk(next.w()).book.missions) EXPECT_NE(m.id, "class_mars");
     award_stars(next.w(), next.index_of("rings"), k_star_done);
     // Even with the file unreadable at the moment of saving, what was loaded is kept.
     write(stars_path, "not stars");

@@ -34,6 +34,9 @@ TEST(stale_temporaries, our_names_are_told_from_a_players_files) {
   for (const name_case& c : cases) EXPECT_EQ(is_our_temporary_name(c.name), c.ours) << c.name;
 }
 
+// The browser's file system lives in memory and sets no file times back; the browser build
+// does not sweep at start-up.
+#if !defined(__EMSCRIPTEN__)
 TEST(stale_temporaries, only_old_regular_files_of_ours_are_removed) {
   testing::temp_dir dir;
   const fs::path d(dir.path);
@@ -69,6 +72,7 @@ TEST(stale_temporaries, only_old_regular_files_of_ours_are_removed) {
 #endif
   EXPECT_EQ(remove_stale_temporaries(dir.path + "no-such-folder/"), 0);
 }
+#endif
 
 }  // namespace
 }  // namespace sc
