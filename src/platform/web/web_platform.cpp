@@ -49,6 +49,16 @@ EM_JS(void, fetch_sound, (const char* file, unsigned ticket, const char* text), 
   });
 });
 
+// What the ship's computer says also goes to the page's live region, for a screen reader: the
+// fact shown, the UFO story, a mission's goal, its "Well done!", question, answers and verdict.
+// Tests read what was said from Module.scAnnounced.
+EM_JS(void, announce_on_page, (const char* text), {
+  var words = UTF8ToString(text);
+  var region = document.getElementById('spoken');
+  if (region) region.textContent = words;
+  (Module['scAnnounced'] = Module['scAnnounced'] || []).push(words);
+});
+
 // Words the browser speaks stop with the reading they stand for.
 EM_JS(void, stop_page_speech, (), {
   if (globalThis.speechSynthesis) speechSynthesis.cancel();
@@ -68,6 +78,8 @@ web_platform::~web_platform() {
 }
 
 void web_platform::read_aloud(std::string_view text) {
+  // Announced even with read-aloud off: a child with a screen reader may use their own voice.
+  announce_on_page(std::string(text).c_str());
   stop_page_speech();
   sdl_platform::read_aloud(text);
 }

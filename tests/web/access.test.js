@@ -1,0 +1,79 @@
+// The browser build for a child with a screen reader: the canvas has a name, and what the
+// ship's computer says reaches the page's live region, as the browser's accessibility tree
+// (read through the DevTools protocol) gives it: a fact, and a whole mission from its goal to
+// the verdict. Run by scripts/ci-web.sh like page.test.js.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const path = require('path');
+const {serve, launch, openGame, waitFrame, entity, toPage, facingTheSun} = require('./browser.js');
+
+const root = path.resolve(__dirname, '../..');
+const site = process.env.SC_WEB_SITE || path.join(root, 'build/web/site');
+const served = {'/scripts/': path.join(__dirname, 'scripts'), '/examples/': path.join(root, 'examples')};
+
+let server, browser;
+test.before(async () => {
+  server = await serve(site, served);
+  browser = await launch();
+});
+test.after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+// The accessibility tree's live region and the text it holds now.
+async function liveRegion(page) {
+  const cdp = await page.target().createCDPSession();
+  const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const status = nodes.find((n) => n.role && n.role.value === 'status');
+  if (!status) return null;
+  const live = (status.properties || []).find((p) => p.name === 'live');
+  const text = [];
+  const walk = (n) => {
+    if (n.role && n.role.value === 'StaticText' && n.name) text.push(n.name.value);
+    for (const c of n.childIds || []) if (byId.has(c)) walk(byId.get(c));
+  };
+  walk(status);
+  await cdp.detach();
+  return {live: live ? live.value.value : '', text: text.join('')};
+}
+
+async function canvasName(page) {
+  const cdp = await page.target().createCDPSession();
+  const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const c = nodes.find((n) => n.role && n.role.value === 'image' && n.name && n.name.value.includes('Solar Cockpit'));
+  return c ? c.name.value : '';
+}
+
+test('a fact shown is announced in the live region, and the canvas has a name', async () => {
+  const page = await openGame(browser, server.url + 'index.html?nosw&trace=1&' + facingTheSun);
+  await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 32, 'the turn to the Sun');
+  assert.match(await canvasName(page), /^Solar Cockpit: a flight through the solar system/);
+  const info = toPage(1190, 695, 1280, 800);
+  await page.mouse.click(info.x, info.y);
+  const f = await waitFrame(page, (t) => entity(t, 'player') && entity(t, 'player').fields.text !== '', 'a fun fact');
+  const fact = entity(f, 'player').fields.text;
+  await page.waitForFunction((t) => document.getElementById('spoken').textContent === t, {timeout: 5000}, fact);
+  // The tree gives the text with its line breaks as spaces, as a screen reader speaks it.
+  assert.deepStrictEqual(await liveRegion(page), {live: 'polite', text: fact.replace(/\s+/g, ' ').trim()});
+  await page.close();
+});
+
+test('a mission is announced from its goal to the verdict', async () => {
+  // The README's first mission, played by its example script: the Great Red Spot, answered
+  // wrongly ("Saturn"), so the verdict names the right answer.
+  const page = await openGame(browser, server.url + 'index.html?nosw&trace=1&seed=1&input=examples/missions_red_spot.txt');
+  await waitFrame(page, (t) => t.frame > 290, 'the answer', 120000);
+  const said = await page.evaluate(() => Module.scAnnounced || []);
+  assert.match(said[0], /^Your mission: .*Great Red Spot/);
+  assert.ok(said.some((s) => s.startsWith('Well done! You win a star.')), said.join('\n'));
+  const question = said.find((s) => s.includes(' One: ') && s.includes(' Two: ') && s.includes(' Three: '));
+  assert.ok(question, 'the question with its three answers: ' + said.join('\n'));
+  const verdict = said[said.length - 1];
+  assert.match(verdict, /^Not quite\. It is: Jupiter\./);
+  assert.deepStrictEqual(await liveRegion(page), {live: 'polite', text: verdict.replace(/\s+/g, ' ').trim()});
+  await page.close();
+});
