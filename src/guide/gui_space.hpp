@@ -15,4 +15,9 @@ struct gui_space {
 
 gui_space gui_space_of(const renderer& r, const world& w);
 
+// The GUI layer's height on the solar-system screen, as the ship sets it each frame.
+inline constexpr double k_solar_gui_h = 752;
+// The same map known from the screen alone, for layouts worked out outside a draw.
+gui_space gui_space_of(const world& w);
+
 }  // namespace sc

@@ -1,6 +1,7 @@
 #include "missions/mission_board.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
@@ -21,6 +22,9 @@ constexpr double k_depth = -1e7 - 1;  // above the help card's place, below mess
 constexpr double k_title_h = 36, k_tab_h = 40, k_level_h = 30, k_row_h = 38, k_close_h = 38;
 constexpr double k_name_x = 40;     // the name's place in its row, right of the two stars
 constexpr double k_rows_shown = 4;  // rows of this height fit over "Close" at any text size
+constexpr double k_font_em = 24;    // the font's size: its letters stay within this height
+constexpr double k_tab_min_w = 44;  // room for two digits and the row's rim at the usual size
+constexpr area k_none{0, 0, -1, -1};
 
 const area& card_of(const world& w) {
   return mission_layout_for(w).card;
@@ -30,6 +34,7 @@ const area& card_of(const world& w) {
 // less than at the usual size.
 struct bands {
   double title, tab, level, row, close, pitch;
+  page_strip rows;  // the missions of the level shown, a page at a time when they do not fit
 };
 
 // `rows`: the missions of the level shown; a teacher's level may hold more than four, and
@@ -47,7 +52,18 @@ bands bands_of(const world& w, std::size_t rows = 0) {
   const area c = card_of(w);
   const double first = k_card_margin + b.title + b.tab + b.level + k_row_gap;
   const double room = c.bottom - c.top - k_card_margin - b.close - k_row_gap - first;
+  // A row never shrinks below its letters' height, in pointer units: on the solar-system
+  // screen the text layer is 752 high for the pointer's 800, so its letters are taller there.
+  const double ink = k_font_em * text / gui_space_of(w).sy + 2;
+  const auto n = static_cast<int>(rows);
   b.pitch = std::min(b.row + k_row_gap, room / std::max(k_rows_shown, double(rows)));
+  b.rows = strip_of(n, n, 1);
+  if (b.pitch - 1 < ink) {
+    // Too many for the room: as many as fit, the last place turning the page.
+    const int slots = std::max(2, static_cast<int>(std::floor(room / (ink + 1))));
+    b.rows = strip_of(n, slots, 1);
+    b.pitch = std::min(b.row + k_row_gap, room / std::max(k_rows_shown, double(slots)));
+  }
   b.row = std::min(b.row, b.pitch - 1);
   return b;
 }
@@ -112,25 +128,83 @@ void mission_board::on_create() {
     tab_labels_.push_back((d.book.levels.size() > 3 ? "" : "Level ") + std::to_string(l + 1));
   }
   header_ = std::to_string(won) + " of " + std::to_string(of) + " *";
+  // A level holds at most k_level_missions, so its rows take at most that many pages.
+  more_labels_.resize(k_level_missions + 1);
+  for (std::size_t pages = 2; pages <= k_level_missions; ++pages)
+    for (std::size_t page = 1; page <= pages; ++page)
+      more_labels_[pages].push_back("More missions: page " + std::to_string(page) + " of " +
+                                    std::to_string(pages));
+  tab_page_ = tab_strip().page_of(shown);
+  if (d.active >= 0 && static_cast<std::size_t>(shown) < d.book.levels.size()) {
+    const auto& ms = d.book.levels[static_cast<std::size_t>(shown)].missions;
+    const auto at = std::find(ms.begin(), ms.end(), d.active) - ms.begin();
+    row_page_ = bands_of(world(), ms.size()).rows.page_of(static_cast<int>(at));
+  }
 }
 
-area mission_board::tab(int i) const {
+page_strip mission_board::tab_strip() const {
+  const area c = card_of(world());
+  const auto n = static_cast<int>(desk(world()).book.levels.size());
+  const double width = c.right - c.left - 2 * k_card_margin;
+  const double digits = static_cast<double>(std::to_string(std::max(1, n)).size());
+  const double least = std::max(k_tab_min_w, digits * k_char_w * mission_text_scale(world()) + 16);
+  const int slots = static_cast<int>(std::floor((width + k_row_gap) / (least + k_row_gap)));
+  return strip_of(n, slots, 2);
+}
+
+area mission_board::tab_slot(int slot) const {
   const area c = card_of(world());
   const bands b = bands_of(world());
-  const auto n = static_cast<double>(std::max<std::size_t>(1, desk(world()).book.levels.size()));
+  const page_strip s = tab_strip();
+  const double n = s.paged ? s.per_page + 2 : std::max(1, s.count);
   const double top = c.top + k_card_margin + b.title;
   const double w = (c.right - c.left - 2 * k_card_margin - (n - 1) * k_row_gap) / n;
-  const double left = c.left + k_card_margin + i * (w + k_row_gap);
+  const double left = c.left + k_card_margin + slot * (w + k_row_gap);
   return {left, top, left + w, top + b.tab};
 }
 
-area mission_board::mission_row(int i) const {
-  const area c = card_of(world());
-  const auto& levels = desk(world()).book.levels;
+area mission_board::tab(int i) const {
+  const page_strip s = tab_strip();
+  if (!s.paged) return tab_slot(i);
+  if (!s.on_page(i, tab_page_)) return k_none;
+  return tab_slot(1 + i - s.first(tab_page_));
+}
+
+area mission_board::tabs_back() const {
+  return tab_strip().paged ? tab_slot(0) : k_none;
+}
+
+area mission_board::tabs_on() const {
+  const page_strip s = tab_strip();
+  return s.paged ? tab_slot(s.per_page + 1) : k_none;
+}
+
+namespace {
+
+std::size_t missions_shown(world& w, double level) {
+  const auto& levels = desk(w).book.levels;
   const auto l = static_cast<std::size_t>(level);
-  const bands b = bands_of(world(), l < levels.size() ? levels[l].missions.size() : 0);
+  return l < levels.size() ? levels[l].missions.size() : 0;
+}
+
+area row_slot(const world& w, const bands& b, int slot) {
+  const area c = card_of(w);
   const double top = c.top + k_card_margin + b.title + b.tab + b.level + k_row_gap;
-  return card_row(c, top + i * b.pitch, b.row);
+  return card_row(c, top + slot * b.pitch, b.row);
+}
+
+}  // namespace
+
+area mission_board::mission_row(int i) const {
+  const bands b = bands_of(world(), missions_shown(world(), level));
+  if (!b.rows.paged) return row_slot(world(), b, i);
+  if (!b.rows.on_page(i, row_page_)) return k_none;
+  return row_slot(world(), b, i - b.rows.first(row_page_));
+}
+
+area mission_board::more_row() const {
+  const bands b = bands_of(world(), missions_shown(world(), level));
+  return b.rows.paged ? row_slot(world(), b, b.rows.per_page) : k_none;
 }
 
 area mission_board::close_row() const {
@@ -167,10 +241,23 @@ void mission_board::on_pointer_pressed() {
     world().destroy(*this);
     return;
   }
+  const page_strip tabs = tab_strip();
+  if (tabs_back().holds(p.x, p.y) || tabs_on().holds(p.x, p.y)) {
+    click();
+    const int step = tabs_on().holds(p.x, p.y) ? 1 : tabs.pages() - 1;
+    tab_page_ = (tab_page_ + step) % tabs.pages();
+    return;
+  }
+  if (more_row().holds(p.x, p.y)) {
+    click();
+    row_page_ = (row_page_ + 1) % bands_of(world(), missions_shown(world(), level)).rows.pages();
+    return;
+  }
   for (std::size_t i = 0; i < d.book.levels.size(); ++i) {
     if (tab(static_cast<int>(i)).holds(p.x, p.y)) {
       click();
       level = static_cast<double>(i);
+      row_page_ = 0;
       return;
     }
   }
@@ -215,15 +302,23 @@ void mission_board::gui(renderer& r) {
                halign::left, valign::top, k_guide_text);
   }
   const auto shown = static_cast<std::size_t>(level);
+  const page_strip tabs = tab_strip();
   for (std::size_t l = 0; l < tab_labels_.size(); ++l)
-    draw_row(r, w, tab(static_cast<int>(l)), tab_labels_[l], text, l == shown);
+    if (tabs.on_page(static_cast<int>(l), tab_page_))
+      draw_row(r, w, tab(static_cast<int>(l)), tab_labels_[l], text, l == shown);
+  if (tabs.paged) {
+    draw_row(r, w, tabs_back(), "<", text);
+    draw_row(r, w, tabs_on(), ">", text);
+  }
   if (shown < d.book.levels.size()) {
     const mission_level& lv = d.book.levels[shown];
     const area t = tab(0);
     fit_text(r, g.x(c.left + k_card_margin), g.y(t.bottom + b.level / 2 + 2), lv.title, text,
              g.x(c.right - c.left - 2 * k_card_margin), halign::left, valign::middle,
              k_guide_accent);
+    const page_strip rows = bands_of(w, lv.missions.size()).rows;
     for (std::size_t i = 0; i < lv.missions.size(); ++i) {
+      if (!rows.on_page(static_cast<int>(i), row_page_)) continue;
       const int m = lv.missions[i];
       const area row = mission_row(static_cast<int>(i));
       const bool active = m == d.active;
@@ -237,6 +332,12 @@ void mission_board::gui(renderer& r) {
                g.x(row.right - row.left - name_x - 12), halign::left, valign::middle,
                active ? k_guide_accent : k_guide_text);
     }
+  }
+  if (shown < d.book.levels.size()) {
+    const page_strip rows = bands_of(w, d.book.levels[shown].missions.size()).rows;
+    const auto pages = static_cast<std::size_t>(rows.pages());
+    if (rows.paged && pages < more_labels_.size())
+      draw_row(r, w, more_row(), more_labels_[pages][static_cast<std::size_t>(row_page_)], text);
   }
   draw_row(r, w, close_row(), "Close", text);
   if (d.active >= 0) draw_row(r, w, stop_row(), "Stop mission", text);

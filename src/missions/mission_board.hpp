@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/entity.hpp"
+#include "missions/board_pages.hpp"
 #include "missions/mission_layout.hpp"
 
 namespace sc {
@@ -31,16 +32,28 @@ class mission_board : public entity {
   void describe(field_sink& out) const override;
 
   // Rows in pointer space: the level tabs, the missions of the level shown, "Close", and
-  // "Stop mission" while one is under way (an empty area otherwise).
+  // "Stop mission" while one is under way. More levels than the card holds are shown a page
+  // of tabs at a time, between "<" and ">"; more missions than fit, a page of rows at a time
+  // above "More missions". Whatever is not shown now has an empty area.
   area tab(int i) const;
+  area tabs_back() const;
+  area tabs_on() const;
   area mission_row(int i) const;
+  area more_row() const;
   area close_row() const;
   area stop_row() const;
+  int tab_page() const { return tab_page_; }
+  int row_page() const { return row_page_; }
 
  private:
+  page_strip tab_strip() const;
+  area tab_slot(int slot) const;
+  int tab_page_ = 0;
+  int row_page_ = 0;
   // Made once at opening: the board draws without building text each frame.
   std::string header_;
   std::vector<std::string> tab_labels_;
+  std::vector<std::vector<std::string>> more_labels_;  // by the number of pages, then the page
 };
 
 // Opens the board (closing the help card, which shares its place).

@@ -172,7 +172,9 @@ TEST(mission_board, a_full_level_of_six_fits_above_close) {
         const area r = b.mission_row(i);
         EXPECT_GE(r.top, card.top) << i;
         EXPECT_LT(r.bottom, close.top) << i;
-        if (i > 0) EXPECT_LT(b.mission_row(i - 1).bottom, r.top) << i;
+        if (i > 0) {
+          EXPECT_LT(b.mission_row(i - 1).bottom, r.top) << i;
+        }
       }
     }
     const area last = p.one<mission_board>().mission_row(5);
@@ -180,6 +182,134 @@ TEST(mission_board, a_full_level_of_six_fits_above_close) {
     p.frames(2);
     ASSERT_GE(desk(p.w()).active, 0);
     EXPECT_EQ(desk(p.w()).book.missions[static_cast<std::size_t>(desk(p.w()).active)].id, "six_6");
+  }
+}
+
+std::string level_file(int levels, int missions) {
+  std::string file;
+  for (int l = 1; l <= levels; ++l) {
+    file += "level Class level " + std::to_string(l) + "\n";
+    for (int i = 1; i <= missions; ++i)
+      file += "mission m" + std::to_string(l) + "_" + std::to_string(i) + "\nname Mission number " +
+              std::to_string(i) +
+              "\ngoal Halt time\ncheck time_stopped\ndone Done.\nquestion Which?\n"
+              "right This one\nwrong That one\nwrong The other\nwhy Because.\n";
+  }
+  return file;
+}
+
+bool inside(const area& a, const area& card) {
+  return a.left >= card.left && a.right <= card.right && a.top >= card.top &&
+         a.bottom <= card.bottom && a.left < a.right && a.top < a.bottom;
+}
+
+bool apart(const area& a, const area& b) {
+  return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+}
+
+void tap_area(mission_play& p, const area& a) {
+  p.tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
+}
+
+// 60 levels from a teacher: a page of tabs at a time, each readable and apart from the others,
+// "<" and ">" turning the pages, and every level, the game's own first, reachable.
+TEST(mission_board, sixty_levels_page_their_tabs_and_every_level_is_reachable) {
+  for (const bool in_space : {false, true}) {
+    SCOPED_TRACE(in_space ? "in space" : "start screen");
+    mission_play p;
+    std::ofstream(p.os.join(p.data.path, "my_missions.txt")) << level_file(60, 1);
+    p.start();
+    p.frames(2);
+    const int levels = static_cast<int>(desk(p.w()).book.levels.size());
+    ASSERT_EQ(levels, 63) << (p.console.empty() ? "" : p.console.front());
+    if (in_space) {
+      p.tap(640, 250);
+      p.frames(2);
+    }
+    const mission_layout& l = mission_layout_for(p.w());
+    p.tap(l.button_x, l.button_y);
+    ASSERT_EQ(p.count<mission_board>(), 1);
+    std::vector<bool> reached(static_cast<std::size_t>(levels), false);
+    for (int turn = 0; turn < levels; ++turn) {
+      const mission_board& b = p.one<mission_board>();
+      ASSERT_TRUE(inside(b.tabs_back(), l.card));
+      ASSERT_TRUE(inside(b.tabs_on(), l.card));
+      std::vector<area> shown{b.tabs_back(), b.tabs_on()};
+      for (int i = 0; i < levels; ++i) {
+        const area t = b.tab(i);
+        if (t.right < t.left) continue;
+        EXPECT_TRUE(inside(t, l.card)) << i;
+        EXPECT_GE(t.right - t.left, 40) << "wide enough for its number: " << i;
+        for (const area& o : shown) EXPECT_TRUE(apart(t, o)) << i;
+        shown.push_back(t);
+        tap_area(p, t);
+        EXPECT_EQ(p.one<mission_board>().level, i);
+        reached[static_cast<std::size_t>(i)] = true;
+      }
+      EXPECT_GE(shown.size(), 5u) << "a page shows a few levels at least";
+      tap_area(p, p.one<mission_board>().tabs_on());
+    }
+    for (int i = 0; i < levels; ++i) EXPECT_TRUE(reached[static_cast<std::size_t>(i)]) << i;
+    // "<" goes back from the first page to the last.
+    const int first_page = p.one<mission_board>().tab_page();
+    tap_area(p, p.one<mission_board>().tabs_back());
+    EXPECT_NE(p.one<mission_board>().tab_page(), first_page);
+    // A mission of the last level starts from its row.
+    tap_area(p, p.one<mission_board>().tab(levels - 1));
+    for (int turn = 0; turn < levels && p.one<mission_board>().tab(levels - 1).right < 0; ++turn)
+      tap_area(p, p.one<mission_board>().tabs_on());
+    tap_area(p, p.one<mission_board>().tab(levels - 1));
+    tap_area(p, p.one<mission_board>().mission_row(0));
+    p.frames(2);
+    ASSERT_GE(desk(p.w()).active, 0);
+    EXPECT_EQ(desk(p.w()).book.missions[static_cast<std::size_t>(desk(p.w()).active)].id, "m60_1");
+  }
+}
+
+// Six missions in easy reading on the solar-system screen: each name's letters stay inside its
+// own row (the text layer there is 752 high for the pointer's 800), and rows that do not fit
+// come a page at a time behind "More missions".
+TEST(mission_board, a_full_level_in_easy_reading_keeps_each_name_in_its_row) {
+  for (const bool easy : {false, true}) {
+    SCOPED_TRACE(easy ? "easy reading" : "usual text");
+    mission_play p(easy ? std::optional<std::string>("{\"easy_reading\":1}") : std::nullopt);
+    std::ofstream(p.os.join(p.data.path, "my_missions.txt")) << level_file(1, 6);
+    p.start();
+    p.frames(2);
+    p.tap(640, 250);
+    p.frames(2);
+    p.tap(k_solar_layout.button_x, k_solar_layout.button_y);
+    tap_area(p, p.one<mission_board>().tab(3));
+    const double sy = 752.0 / 800.0;
+    std::vector<bool> seen(6, false);
+    for (int page = 0; page < 6; ++page) {
+      p.frames(1);
+      const mission_board& b = p.one<mission_board>();
+      const area close = b.close_row(), more = b.more_row();
+      for (int i = 0; i < 6; ++i) {
+        const area r = b.mission_row(i);
+        if (r.right < r.left) continue;
+        seen[static_cast<std::size_t>(i)] = true;
+        EXPECT_LT(r.bottom, close.top) << i;
+        if (more.right > more.left) {
+          EXPECT_LT(r.bottom, more.top) << i;
+        }
+        const std::string name = "Mission number " + std::to_string(i + 1);
+        bool drawn = false;
+        for (const draw_call& c : p.gfx.calls()) {
+          if (c.op != draw_op::text || c.text != name) continue;
+          drawn = true;
+          // The letters of the 24 px font, centred on the row, in pointer units.
+          const double half = 12 * c.yscale / sy, mid = c.a.y / sy;
+          EXPECT_GE(mid - half, r.top - 1e-9) << name << " rises out of its row";
+          EXPECT_LE(mid + half, r.bottom + 1e-9) << name << " hangs out of its row";
+        }
+        EXPECT_TRUE(drawn) << name;
+      }
+      if (more.right < more.left) break;
+      tap_area(p, more);
+    }
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(seen[static_cast<std::size_t>(i)]) << i;
   }
 }
 
