@@ -189,6 +189,9 @@ int run_windowed(const cli_options& o, const input_script* script) {
     window->sync_size();
     const double work_start = seconds_now();
     log.mark(frame_log::events, work_start);
+    // The screen a step draws is the one it starts on: the first one moves to the start
+    // screen only at its end.
+    const bool on_start = s.w.screen().name == k_rm_start;
     const int n = steps.run(
         clock.advance(seconds_now()), [&] { smooth.before_step(s.w); },
         [&] {
@@ -204,12 +207,13 @@ int run_windowed(const cli_options& o, const input_script* script) {
     const double work_end = seconds_now();
     log.mark(frame_log::present, work_end);
     const bool in_visit = smooth.after_pass(s.w, n, work_end - work_start);
-    // Everything a visit draws is prepared at start-up, behind the first (blank) picture and
-    // before the start screen's: in slices over the start screen, a piece that met new driver
+    // Everything a visit draws is prepared at start-up, at once, as soon as the start screen's
+    // first picture is shown: in slices over the start screen, a piece that met new driver
     // code (tens of milliseconds on a software renderer) could not be told apart in advance
-    // and made a frame late. The start screen then starts from that moment, without catching
-    // up.
-    const bool preparing = n > 0 && !smooth.prepared();
+    // and made a frame late. The player reads the screen meanwhile (it is still, so nothing
+    // stops moving); a tap waits for the preparation. The start screen then goes on from that
+    // moment, without catching up.
+    const bool preparing = present && on_start && !smooth.prepared();
     if (preparing) {
       smooth.prepare_all();
       clock.reset();

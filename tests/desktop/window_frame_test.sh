@@ -82,12 +82,14 @@ first="$(awk 'NR == 1 { for (i = 1; i <= NF; i++) c[$i] = i; next }
          "$work/large.tsv")"
 [ "$first" = "0.72" ] || { echo "first visit frame of a 1920x1200 window at '$first', not 0.72"; exit 1; }
 
-# Everything a visit draws is prepared in the first pass, behind the blank first picture: none
-# of it is left to land between two frames of the start screen or the visit, and nothing is
-# loaded in play.
+# Everything a visit draws is prepared in one pass, the one that shows the start screen's
+# first picture (after the blank one): none of it is left to land between two frames of the
+# start screen or the visit, and nothing is loaded in play.
 awk 'NR == 1 { for (i = 1; i <= NF; i++) c[$i] = i; next }
-     $c["prepared"] == 1 && NR != 2 { print "prepared again in pass " NR - 1; bad = 1 }
-     NR == 2 && $c["prepared"] != 1 { print "the first pass did not prepare"; bad = 1 }
+     $c["presented"] == 1 { ++shown }
+     $c["prepared"] == 1 && (shown != 2 || done) { print "prepared in pass " NR - 1 ", present " shown; bad = 1 }
+     $c["prepared"] == 1 { done = 1 }
+     shown >= 2 && !done { print "the start screen'"'"'s first picture did not prepare"; bad = 1 }
      { lazy = $c["lazy_loads"] }
      END { if (lazy != 0) { print lazy " images or variants loaded in play"; bad = 1 }; exit bad }' \
   "$work/large.tsv"
