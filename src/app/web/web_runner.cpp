@@ -78,7 +78,9 @@ class web_game {
       EM_ASM({ (Module.scStepTimes = Module.scStepTimes || []).push(performance.now()); });
     const int n = steps_.run(
         due, [this] { smooth_.before_step(session_.w); }, [] {});
-    if (n > 0 && window_->gl().pictures() != shown_) {
+    const bool drew = n > 0 && window_->gl().pictures() != shown_;
+    if (n > 0 && !unpaced_) pace_still_steps(drew);
+    if (drew) {
       shown_ = window_->gl().pictures();
       window_->present();
       // Reading a pixel waits until the frame is drawn, so a benchmark times the drawing too
@@ -162,6 +164,20 @@ class web_game {
         static_cast<double>(lazy), scale, prepared ? 1 : 0, static_cast<double>(steps_.frame()));
   }
 
+  // Animation frames wake the page and the compositor twice a step even when nothing is drawn:
+  // while the picture stands still a timer paces the steps, until a step draws again.
+  void pace_still_steps(bool drew) {
+    still_steps_ = drew ? 0 : still_steps_ + 1;
+    const bool by_timer = still_steps_ >= 2;
+    if (by_timer == by_timer_) return;
+    by_timer_ = by_timer;
+    if (by_timer)
+      emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT,
+                                      static_cast<int>(1000 / session_.w.fps()));
+    else
+      emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  }
+
   void finish() {
     finished_ = true;
     window_->present();
@@ -182,7 +198,9 @@ class web_game {
   bool maps_arrived_ = false;
   bool unpaced_;
   bool presented_ = false;
-  long shown_ = -1;  // the renderer's pictures() last copied to the canvas
+  long shown_ = -1;       // the renderer's pictures() last copied to the canvas
+  long still_steps_ = 0;  // passes in a row whose steps drew nothing new
+  bool by_timer_ = false;
   bool finished_ = false;
   long shown_lazy_ = -1;
   double shown_scale_ = -1;
