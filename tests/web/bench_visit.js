@@ -9,6 +9,8 @@
 // shows nothing yet (its images load as it is drawn); the second, the first picture, loads
 // them, so "after the first picture" leaves that one out too.
 // Usage: node bench_visit.js [LABEL=]SITE_DIR ...    (several sites run interleaved)
+// QUERY=drawstill adds page parameters (there: draw still frames too, so that the start
+// screen's frames are counted as presents); VIEWS=phone keeps one view.
 'use strict';
 const path = require('path');
 const {serve, launch, openGame} = require('./browser.js');
@@ -21,10 +23,11 @@ const sites = process.argv.slice(2).map((a) => {
 if (sites.length === 0) sites.push({label: 'build/web/site', dir: path.join(root, 'build/web/site')});
 const frames = Number(process.env.FRAMES || 900);
 const rounds = Number(process.env.ROUNDS || 1);
+const query = process.env.QUERY ? '&' + process.env.QUERY : '';
 const views = [
   {name: '1280x800', width: 1280, height: 800, scale: 1},
   {name: 'phone 844x390 at 3 pixels a point', width: 844, height: 390, scale: 3, touch: true},
-];
+].filter((v) => !process.env.VIEWS || v.name.startsWith(process.env.VIEWS));
 
 const pct = (xs, p) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(p * s.length))]; };
 
@@ -51,7 +54,7 @@ async function visit(browser, url, view) {
   await page.evaluateOnNewDocument(watchPresents);
   await page.setViewport({width: view.width, height: view.height, deviceScaleFactor: view.scale,
     hasTouch: !!view.touch, isMobile: !!view.touch});
-  await page.goto(`${url}index.html?nosw&seed=1&frames=${frames}&input=bench/frames/visit.txt`);
+  await page.goto(`${url}index.html?nosw&seed=1&frames=${frames}&input=bench/frames/visit.txt${query}`);
   await page.waitForFunction('Module.scFinished', {timeout: 600000, polling: 500});
   const t = await page.evaluate(() => window.scPresents);
   const extra = await page.evaluate(() => [Module.scLazyLoads, Module.scWorldScale]);

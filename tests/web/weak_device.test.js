@@ -66,3 +66,46 @@ test('a phone without graphics hardware draws about 1280x800 pixels; taps land a
   await context.close();
   await own.close();
 });
+
+// Counts the copies of the game's picture into the canvas (the default framebuffer).
+function watchPresents() {
+  const proto = WebGL2RenderingContext.prototype;
+  const bind = proto.bindFramebuffer, blit = proto.blitFramebuffer;
+  let toCanvas = true;
+  window.scCopies = 0;
+  proto.bindFramebuffer = function (target, fb) {
+    if (target === 0x8CA9 || target === 0x8D40) toCanvas = fb === null;
+    return bind.call(this, target, fb);
+  };
+  proto.blitFramebuffer = function (...args) {
+    if (toCanvas) ++window.scCopies;
+    return blit.apply(this, args);
+  };
+}
+
+test('an idle start screen copies nothing to the canvas; a tap on it is shown at once', async () => {
+  const own = await serve(site);
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await context.newPage();
+  page.lines = [];
+  page.on('console', (m) => page.lines.push(m.text()));
+  await page.evaluateOnNewDocument(watchPresents);
+  await page.setViewport({width: 1280, height: 800});
+  await page.goto(own.url + 'index.html?nosw&trace=1');
+  await waitFrame(page, (t) => t.screen === 'rm_start' && entity(t, 'button_explore'), 'start screen');
+  await page.waitForFunction('Module.scPrepared', {timeout: 120000, polling: 200});
+  await new Promise((r) => setTimeout(r, 500));
+  const before = await page.evaluate(() => window.scCopies);
+  const stepsBefore = (await waitFrame(page, () => true, 'a frame')).frame;
+  await new Promise((r) => setTimeout(r, 2000));
+  const idle = await page.evaluate(() => window.scCopies);
+  const stepsIdle = (await waitFrame(page, () => true, 'a frame')).frame;
+  assert.ok(stepsIdle - stepsBefore >= 40, `the game steps on: ${stepsIdle - stepsBefore} steps`);
+  assert.strictEqual(idle - before, 0, 'nothing copied to the canvas while nothing changed');
+  // The gear opens the settings card: that frame is drawn and copied.
+  await page.mouse.click(1140, 60);
+  await page.waitForFunction((n) => window.scCopies > n, {timeout: 5000}, idle);
+  await waitFrame(page, (t) => t.entities.some((e) => e.kind === 'settings_card'), 'the card');
+  await context.close();
+  await own.close();
+});
