@@ -68,12 +68,13 @@ bands bands_of(const world& w, std::size_t rows = 0) {
   return b;
 }
 
-// "**", "* " or "  " drawn as two stars, lit or dim.
+// Two stars, each a lit "*" when won and a dim "-" when not: the shape tells them apart as well
+// as the colour, for a child who sees yellow and grey-blue alike.
 void draw_stars(renderer& r, const world& w, double x, double y, int won, int of) {
   const gui_space g = gui_space_of(r, w);
   const double s = mission_text_scale(w, 1);
   for (int i = 0; i < of; ++i)
-    guide_text(r, g.x(x + i * 14 * s), g.y(y), "*", s, halign::left, valign::middle,
+    guide_text(r, g.x(x + i * 14 * s), g.y(y), i < won ? "*" : "-", s, halign::left, valign::middle,
                i < won ? k_guide_accent : rgb{90, 100, 130});
 }
 

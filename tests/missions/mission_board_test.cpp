@@ -315,3 +315,34 @@ TEST(mission_board, a_full_level_in_easy_reading_keeps_each_name_in_its_row) {
 
 }  // namespace
 }  // namespace sc
+
+namespace sc {
+namespace {
+
+// Stars won and not differ in shape as well as colour: "*" lit, "-" dim, two to a mission.
+TEST(mission_board, stars_won_and_not_differ_in_shape_as_well_as_colour) {
+  mission_play p("{\"hints_seen\":1}");
+  {
+    std::ofstream(p.os.join(p.data.path, "stars.txt"), std::ios::binary)
+        << "{\"red_spot\":2,\"stop_time\":1}";
+  }
+  p.start();
+  p.frames(2);
+  const mission_layout& l = mission_layout_for(p.w());
+  p.tap(l.button_x, l.button_y);
+  p.frames(1);
+  int lit = 0, dim = 0;
+  rgb lit_colour{}, dim_colour{};
+  for (const draw_call& c : p.gfx.calls()) {
+    if (c.op != draw_op::text) continue;
+    if (c.text == "*" && c.state.colour != rgb{90, 100, 130}) ++lit, lit_colour = c.state.colour;
+    if (c.text == "-") ++dim, dim_colour = c.state.colour;
+  }
+  const int shown = int(desk(p.w()).book.levels[0].missions.size());
+  EXPECT_EQ(lit, 3) << "two stars of the Great Red Spot, one of Stop time";
+  EXPECT_EQ(dim, 2 * shown - 3);
+  EXPECT_FALSE(lit_colour == dim_colour);
+}
+
+}  // namespace
+}  // namespace sc
