@@ -62,6 +62,7 @@ void save_settings(world& w) {
   game_state& gs = state(w);
   // Another copy of the game may have saved since this one loaded: what it earned stays, and
   // so do its choices wherever this copy has not made one of its own.
+  const folder_lock turn(w.os().settings_dir());
   std::optional<value_map> disk;
   if (!w.os().settings_dir().empty()) {
     std::string text, why;

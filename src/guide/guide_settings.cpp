@@ -71,6 +71,7 @@ void save_guide_settings(world& w) {
   game_state& gs = state(w);
   // Another copy may have saved choices since this one loaded: those this copy left alone
   // keep the file's value.
+  const folder_lock turn(w.os().settings_dir());
   const auto disk = read_settings_map(w, k_guide_file, k_size_limit);
   value_map m;
   for (const choice_key& c : k_choices) {

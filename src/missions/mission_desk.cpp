@@ -114,6 +114,7 @@ void save_stars(world& w) {
     else
       all[it->second].second = std::max(all[it->second].second, n);
   };
+  const folder_lock turn(w.os().settings_dir());
   for (std::size_t i = 0; i < d.book.missions.size(); ++i) take(d.book.missions[i].id, d.stars[i]);
   for (const auto& [id, n] : d.other_stars) take(id, n);
   if (const auto disk = read_settings_map(w, k_stars_file, k_stars_limit))

@@ -28,4 +28,28 @@ bool replace_file_atomically(const std::string& path, std::string_view content, 
 // else gets an atomic replace. False with the reason on failure.
 bool write_named_file(const std::string& path, std::string_view content, std::string& why);
 
+// Held while a save reads, merges and writes one of the settings folder's files, so that two
+// copies of the game saving at once take turns instead of each writing over what the other
+// just merged. It waits a quarter of a second at most: a copy that holds it longer (stopped in
+// a debugger) delays a save, never stops the game, and the save then goes ahead unlocked.
+class folder_lock {
+ public:
+  explicit folder_lock(const std::string& dir);
+  ~folder_lock();
+  folder_lock(const folder_lock&) = delete;
+  folder_lock& operator=(const folder_lock&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  bool held_ = false;
+#if defined(_WIN32)
+  void* handle_ = nullptr;
+#else
+  int fd_ = -1;
+#endif
+};
+
+// The lock's file in the settings folder; it holds nothing.
+inline constexpr const char* k_folder_lock_file = ".solar-cockpit.lock";
+
 }  // namespace sc

@@ -1,10 +1,13 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/file_io.hpp"
 #include "platform/temp_name.hpp"
@@ -178,6 +181,25 @@ bool write_named_file(const std::string& path, std::string_view content, std::st
     return false;
   }
   return true;
+}
+
+folder_lock::folder_lock(const std::string& dir) {
+  // Without a settings folder nothing is written anywhere, a lock least of all.
+  if (dir.empty()) return;
+  std::string path = dir;
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += k_folder_lock_file;
+  // O_NOFOLLOW: a link planted at the lock's name is refused, never opened through.
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd_ < 0) return;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+  while (!(held_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0) &&
+         std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+folder_lock::~folder_lock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
 }
 
 }  // namespace sc

@@ -179,4 +179,31 @@ bool write_named_file(const std::string& path, std::string_view content, std::st
   return replace_file_atomically(path, content, why);
 }
 
+folder_lock::folder_lock(const std::string& dir) {
+  // Without a settings folder nothing is written anywhere, a lock least of all.
+  if (dir.empty()) return;
+  std::string path = dir;
+  if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '\\';
+  const std::wstring wpath = widen(path + k_folder_lock_file);
+  if (wpath.empty()) return;
+  // Opened without sharing: while one copy has it open, the other's open fails and it waits.
+  const DWORD until = GetTickCount() + 250;
+  while (true) {
+    HANDLE h = CreateFileW(wpath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+      handle_ = h;
+      held_ = true;
+      return;
+    }
+    if (GetLastError() != ERROR_SHARING_VIOLATION || static_cast<LONG>(GetTickCount() - until) >= 0)
+      return;
+    Sleep(1);
+  }
+}
+
+folder_lock::~folder_lock() {
+  if (handle_ != nullptr) CloseHandle(static_cast<HANDLE>(handle_));
+}
+
 }  // namespace sc

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "game_process.hpp"
+#include "platform/file_io.hpp"
 #include "test_world.hpp"
 
 namespace sc {
@@ -160,7 +161,9 @@ TEST(full_disk, a_screenshot_that_cannot_be_written_leaves_no_file) {
   EXPECT_NE(r.err.find("cannot write the screenshot"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
   for (const auto& e : std::filesystem::directory_iterator(dir.path))
-    EXPECT_EQ(e.path().filename(), "planet.txt") << "no cut PNG under any name";
+    if (e.path().filename() != k_folder_lock_file) {  // the saves' lock stays, empty
+      EXPECT_EQ(e.path().filename(), "planet.txt") << "no cut PNG under any name";
+    }
 }
 
 // A --screenshot that names a FIFO or a device writes into it; it is never replaced by a file.

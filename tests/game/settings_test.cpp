@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "game/settings.hpp"
+#include "platform/file_io.hpp"
 #include "test_world.hpp"
 
 namespace sc {
@@ -136,7 +137,9 @@ TEST_F(settings_fixture, failed_write_leaves_old_file_and_logs_once_with_the_rea
       << "the line says why: " << t.console[0];
   EXPECT_EQ(t.gs.cockpit, 9) << "the state in memory is untouched";
   for (const auto& e : std::filesystem::directory_iterator(dir.path))
-    EXPECT_EQ(e.path().filename(), "planet.txt") << "no temporary file is left behind";
+    if (e.path().filename() != k_folder_lock_file) {  // the saves' lock stays, empty
+      EXPECT_EQ(e.path().filename(), "planet.txt") << "no temporary file is left behind";
+    }
   save_settings(t.w);
   load_settings(t.w);
   EXPECT_EQ(t.gs.cockpit, 9) << "saving works again once the obstacle is gone";
