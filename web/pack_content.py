@@ -10,8 +10,9 @@ import subprocess
 import sys
 
 # Shown only after EXPLORE: the bodies' maps and the sky. The start screen's backdrop is the
-# starfield behind the cockpit image, so those two come first.
-LATER = ["images/tex_*.png"]
+# starfield behind the cockpit image, so those two come first. The old gun's shot (a WAV, the
+# only one) is never heard before the solar system either.
+LATER = ["images/tex_*.png", "sounds/snd_shot.wav"]
 # Fetched on demand, never packed: the readings, heard one at a time and a few per visit, and
 # the scores, which only start once the player's first touch lets the page make sound.
 ON_DEMAND = ["readings/*.ogg", "sounds/mus_*.ogg"]
