@@ -35,7 +35,7 @@ struct hint_text {
 constexpr hint_text k_hints[k_hint_count] = {
     {"Drag here to fly", "Arrow keys fly the ship", "Push the left stick to fly", 200, 520,
      halign::center},
-    {"Hold a planet to fly there, + for more", "Hold a planet with the mouse to fly there",
+    {"Tap a planet to fly there, + for more", "Click a planet to fly there",
      "D-pad picks a planet, hold Y to fly there", 707, 700, halign::center},
     {"Tap the i to learn a fact >", "Press Z to learn a fact >", "Press A to learn a fact >", 1140,
      695, halign::right},

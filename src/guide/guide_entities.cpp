@@ -10,6 +10,7 @@
 #include "guide/pad_pick.hpp"
 #include "guide/settings_card.hpp"
 #include "guide/speed_dial.hpp"
+#include "guide/tap_flight.hpp"
 #include "guide/time_halt.hpp"
 #include "guide/time_words.hpp"
 #include "guide/way_arrows.hpp"
@@ -23,6 +24,7 @@ void add_guide_entities(world& w) {
   add_settings_controls(w);
   if (w.screen().name != k_rm_solar_system) return;
   add_body_row(w);
+  w.create<tap_flight>(0, 0, placement{1, 1, -100});
   w.create<pad_pick>(0, 0, placement{1, 1, -110});
   w.create<button_time_halt>(k_halt_x, k_halt_y, placement{k_halt_scale, k_halt_scale, -100});
   w.create<way_arrows>(0, 0, placement{1, 1, -100});

@@ -32,7 +32,7 @@ constexpr help_layout k_start{1220, 60, 910, 110, 1265, 760};
 constexpr const char* k_solar_text =
     "TOUCH / MOUSE\n"
     " drag lower left: fly\n"
-    " hold a planet: autopilot\n"
+    " tap a planet: fly there\n"
     " +: more bodies   i: fun fact\n"
     " hold >> or <<: time\n"
     "KEYBOARD\n"
@@ -49,7 +49,7 @@ constexpr const char* k_start_text =
     "\n"
     "TOUCH / MOUSE\n"
     " drag lower left: fly\n"
-    " hold a planet: autopilot\n"
+    " tap a planet: fly there\n"
     " i: a fun fact\n"
     "KEYBOARD\n"
     " arrows: fly  Z: fact\n"
@@ -64,7 +64,7 @@ constexpr const char* k_start_text =
 // The same controls in fewer, shorter lines, for the card's larger easy-reading text.
 constexpr const char* k_solar_text_large =
     "TOUCH  drag lower left: fly\n"
-    " hold a planet: autopilot\n"
+    " tap a planet: fly there\n"
     " +: more bodies   i: fun fact\n"
     " hold >> or <<: time\n"
     "KEYBOARD  arrows: fly  Z: fact\n"

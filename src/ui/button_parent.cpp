@@ -59,6 +59,10 @@ void button_parent::on_pointer_pressed() {
 void button_parent::on_pointer_held() {
   if (!truthy(pressed)) return;
   steer_ship();
+  grow();
+}
+
+void button_parent::grow() {
   feedback.grow(*this, k_grow_factor, true);
 }
 

@@ -28,13 +28,16 @@ class button_parent : public entity {
   void describe(field_sink& out) const override;
   // The ship came within the arrival sound's reach during the present (or last) hold.
   bool arrived() const { return arrival_announced_; }
+  // What a hold does every frame: a steering step toward the body, and the button kept
+  // enlarged so its caption goes on typing. The helpers' tap-to-fly drives these too.
+  void steer_ship();
+  void grow();
 
  protected:
   // Sets the image, name and body of a concrete button, then runs the shared creation.
   void create_for(const sprite_info& image, const char* name, const kind_info& body);
 
  private:
-  void steer_ship();
   bool arrival_announced_ = false;  // the arrival sound plays once per hold
   std::string caption_;             // "AUTOPILOT: " and the name, in capitals
 };

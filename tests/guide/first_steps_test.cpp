@@ -35,7 +35,7 @@ TEST(first_steps, each_hint_goes_when_the_player_does_what_it_says) {
   g.s->input.pointer_up(0);
   g.frames(1);
   EXPECT_EQ(g.one<first_steps>().hint, 1);
-  EXPECT_TRUE(drawn(g, "Hold a planet to fly there, + for more"));
+  EXPECT_TRUE(drawn(g, "Tap a planet to fly there, + for more"));
 
   g.s->input.pointer_down(0, k_mercury_x, k_planet_row_y);
   g.frames(3);
@@ -82,10 +82,10 @@ TEST(first_steps, keys_change_the_wording) {
   g.s->input.key_up(key::up);
   g.frames(1);
   EXPECT_EQ(g.one<first_steps>().hint, 1);
-  EXPECT_TRUE(drawn(g, "Hold a planet with the mouse to fly there"));
+  EXPECT_TRUE(drawn(g, "Click a planet to fly there"));
   g.s->input.pointer_down(0, 175, 625);  // a pointer again: pointer words
   g.frames(1);
-  EXPECT_TRUE(drawn(g, "Hold a planet to fly there, + for more"));
+  EXPECT_TRUE(drawn(g, "Tap a planet to fly there, + for more"));
 }
 
 TEST(first_steps, later_visits_show_none_until_the_help_card_asks_again) {

@@ -46,9 +46,9 @@ TEST(first_steps, a_gamepad_gets_gamepad_words_until_another_input_is_used) {
   g.frames(1);
   g.s->input.key_up(key::left);
   g.frames(1);
-  EXPECT_TRUE(drawn(g, "Hold a planet with the mouse to fly there"));
+  EXPECT_TRUE(drawn(g, "Click a planet to fly there"));
   g.tap(640, 400);
-  EXPECT_TRUE(drawn(g, "Hold a planet to fly there, + for more"));
+  EXPECT_TRUE(drawn(g, "Tap a planet to fly there, + for more"));
   gamepad_frame shoulder;
   shoulder.time_forward = true;
   pad_frames(shoulder, 1);
