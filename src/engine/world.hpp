@@ -54,6 +54,8 @@ class world {
     return e;
   }
   void destroy(entity& e);
+  // A modal entity (a box, a card) lives: the pointer belongs to it.
+  bool modal_open() const;
   bool exists(entity_id id) const { return get(id) != nullptr; }
   entity* get(entity_id id) const;
   template <class T>
@@ -120,7 +122,6 @@ class world {
   void run_alarms();
   void run_keyboard();
   void run_pointer();
-  bool modal_open() const;
   void run_step();
   void run_motion();
   void run_collisions();

@@ -11,6 +11,7 @@
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "guide/guide_settings.hpp"
+#include "guide/help_card.hpp"
 #include "render/renderer.hpp"
 #include "ui/button_parent.hpp"
 
@@ -31,14 +32,16 @@ struct hint_text {
   halign align;
 };
 
-// Each sits over the 3D view beside the control it names, never on a control.
+// Each sits over the 3D view beside the control it names, never on a control: the last ends
+// left of the info button's hit box (from x 1134), with room between.
+constexpr double k_info_clear = 1090;
 constexpr hint_text k_hints[k_hint_count] = {
     {"Drag here to fly", "Arrow keys fly the ship", "Push the left stick to fly", 200, 520,
      halign::center},
     {"Tap a planet to fly there, + for more", "Click a planet to fly there",
      "D-pad picks a planet, hold Y to fly there", 707, 700, halign::center},
-    {"Tap the i to learn a fact >", "Press Z to learn a fact >", "Press A to learn a fact >", 1140,
-     695, halign::right},
+    {"Tap the i to learn a fact >", "Press Z to learn a fact >", "Press A to learn a fact >",
+     k_info_clear, 695, halign::right},
 };
 
 constexpr key k_used_keys[] = {key::up, key::down, key::left, key::right, key::z, key::l, key::j};
@@ -80,9 +83,17 @@ void first_steps::step() {
       if (w.input().device(d).pressed) keyboard = gamepad = 0;
   }
   if (hint >= k_hint_count) return;
+  if (waiting()) {
+    hint_time = 0;  // fades in afresh when the card closes
+    return;
+  }
   hint_time += 1;
   const int n = static_cast<int>(hint);
-  if (done(n) || hint_time >= k_hint_frames) {
+  const pointer_device& p = w.input().device(0);
+  const box b = panel();
+  const bool tapped =
+      p.pressed && b.left <= p.x && p.x <= b.right && b.top <= p.y && p.y <= b.bottom;
+  if (done(n) || tapped) {
     hint += 1;
     hint_time = 0;
     if (hint >= k_hint_count) {
@@ -92,23 +103,56 @@ void first_steps::step() {
   }
 }
 
-void first_steps::gui(renderer& r) {
-  if (hint >= k_hint_count) return;
-  const hint_text& h = k_hints[static_cast<int>(hint)];
-  const char* text = gamepad > 0.5 ? h.pad : keyboard > 0.5 ? h.keys : h.pointer;
-  const gui_space g = gui_space_of(r, world());
-  // Fades in over the first half second so a new hint catches the eye without a jump.
-  const double alpha = std::min(1.0, hint_time / 15.0);
-  const double larger = guide_text_scale(world());
+bool first_steps::waiting() const {
+  return world().modal_open() || world().count<help_card>() > 0;
+}
+
+namespace {
+
+// The panel's middle and half sizes in pointer space, and the text's scale.
+struct hint_place {
+  double cx, cy, half_w, half_h, scale;
+};
+
+hint_place place_of(const hint_text& h, const char* text, double larger) {
   const double scale = k_text_scale * larger;
-  const double w = 14.4 * scale * static_cast<double>(std::char_traits<char>::length(text));
+  // The text, a gap and the "x" that says a tap puts it away.
+  const double chars = static_cast<double>(std::char_traits<char>::length(text)) + 2;
+  const double w = 14.4 * scale * chars;
   // Kept on the screen when easy reading makes it wider than the room left of its anchor.
   const double cx = std::max(h.align == halign::right ? h.x - w / 2 : h.x, w / 2 + 20);
   const double half_h = 18 * larger;
   // Larger, the panel grows upwards: its lower edge stays clear of the controls below it.
-  const double cy = g.y(h.y) - (half_h - 18);
-  guide_panel(r, g.x(cx - w / 2 - 12), cy - half_h, g.x(cx + w / 2 + 12), cy + half_h, 0.8 * alpha);
-  guide_text(r, g.x(cx), cy, text, scale, halign::center, valign::middle, k_guide_accent, alpha);
+  return {cx, h.y - (half_h - 18), w / 2 + 12, half_h, scale};
+}
+
+}  // namespace
+
+const char* first_steps::text() const {
+  const hint_text& h = k_hints[static_cast<int>(hint)];
+  return gamepad > 0.5 ? h.pad : keyboard > 0.5 ? h.keys : h.pointer;
+}
+
+entity::box first_steps::panel() const {
+  if (hint >= k_hint_count) return {0, 0, -1, -1};
+  const hint_place p = place_of(k_hints[static_cast<int>(hint)], text(), guide_text_scale(world()));
+  return {p.cx - p.half_w, p.cy - p.half_h, p.cx + p.half_w, p.cy + p.half_h};
+}
+
+void first_steps::gui(renderer& r) {
+  if (hint >= k_hint_count || waiting()) return;
+  const char* shown = text();
+  const hint_place p = place_of(k_hints[static_cast<int>(hint)], shown, guide_text_scale(world()));
+  const gui_space g = gui_space_of(r, world());
+  // Fades in over the first half second so a new hint catches the eye without a jump.
+  const double alpha = std::min(1.0, hint_time / 15.0);
+  const double glyph = 14.4 * p.scale;
+  guide_panel(r, g.x(p.cx - p.half_w), g.y(p.cy - p.half_h), g.x(p.cx + p.half_w),
+              g.y(p.cy + p.half_h), 0.8 * alpha);
+  guide_text(r, g.x(p.cx - glyph), g.y(p.cy), shown, p.scale, halign::center, valign::middle,
+             k_guide_accent, alpha);
+  guide_text(r, g.x(p.cx + p.half_w - 12 - glyph / 2), g.y(p.cy), "x", p.scale, halign::center,
+             valign::middle, k_guide_text, alpha);
 }
 
 void first_steps::describe(field_sink& out) const {

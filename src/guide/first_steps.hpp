@@ -1,6 +1,7 @@
 // First steps: on the first visit to the solar system, three hints in turn, each pointing at its
-// control and worded for the input in use; a hint goes when the player does what it says, or
-// after a few seconds. Once all three have gone, later visits show none.
+// control and worded for the input in use. A hint stays until the player does what it says or
+// taps it away, and waits, hidden, while a card or a box is open: a child reading the card
+// must not miss it. Once all three have gone, later visits show none.
 #pragma once
 
 #include "engine/entity.hpp"
@@ -8,13 +9,12 @@
 namespace sc {
 
 inline constexpr int k_hint_count = 3;
-inline constexpr int k_hint_frames = 180;  // six seconds at 30 frames per second
 
 class first_steps : public entity {
   SC_KIND(first_steps, entity)
  public:
   double hint = 0;       // 0..2 the hint shown, 3 when all are done
-  double hint_time = 0;  // frames the current hint has been shown
+  double hint_time = 0;  // frames the current hint has been shown, since it last waited
   double keyboard = 0;   // 1 when the player last used keys rather than a pointer
   double gamepad = 0;    // 1 when the player last used a gamepad
   double started = 0;    // 1 once the ship's heading at the start is known
@@ -26,6 +26,12 @@ class first_steps : public entity {
 
   // True when the player did what hint n says this frame.
   bool done(int n) const;
+  // A card or a box is open: the hint waits under it.
+  bool waiting() const;
+  // The shown hint's panel in pointer space; a tap on it puts the hint away.
+  box panel() const;
+  // The shown hint's words, for the input in use.
+  const char* text() const;
 };
 
 // Starts the hints over on the current screen (after "first steps again").

@@ -1,11 +1,12 @@
-// First steps and the help card: the hints come in turn on the first visit, each going when
-// done or after six seconds, worded for the input in use; later visits show none until the
-// help card asks for them again.
+// First steps and the help card: the hints come in turn on the first visit, each staying until
+// done or tapped away and waiting under a card or a box, worded for the input in use; later
+// visits show none until the help card asks for them again.
 #include <gtest/gtest.h>
 
 #include "guide/first_steps.hpp"
 #include "guide/help_card.hpp"
 #include "guide_session.hpp"
+#include "ufo/message_box.hpp"
 
 namespace sc {
 namespace {
@@ -52,16 +53,67 @@ TEST(first_steps, each_hint_goes_when_the_player_does_what_it_says) {
   EXPECT_NE(g.read_guide().find("\"hints_seen\":1"), std::string::npos);
 }
 
-TEST(first_steps, an_ignored_hint_goes_after_six_seconds) {
+TEST(first_steps, an_ignored_hint_stays_until_tapped_away) {
   guide_session g;
   g.explore();
   for (int n = 0; n < k_hint_count; ++n) {
     EXPECT_EQ(g.one<first_steps>().hint, n);
-    g.frames(k_hint_frames - 5);
-    EXPECT_EQ(g.one<first_steps>().hint, n) << "still shown just before six seconds";
-    g.frames(5);
+    g.frames(600);
+    EXPECT_EQ(g.one<first_steps>().hint, n) << "still shown after twenty seconds";
+    EXPECT_TRUE(drawn(g, "x")) << "the mark that says a tap puts it away";
+    const entity::box b = g.one<first_steps>().panel();
+    g.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
   }
   EXPECT_EQ(g.one<first_steps>().hint, k_hint_count);
+  EXPECT_TRUE(g.gs().guide.hints_seen);
+}
+
+// Every hint's panel lies on the screen and off every control a finger might be aiming at.
+TEST(first_steps, each_hint_panel_keeps_off_the_controls) {
+  guide_session g;
+  g.explore();
+  for (int n = 0; n < k_hint_count; ++n) {
+    const entity::box p = g.one<first_steps>().panel();
+    EXPECT_GE(p.left, 0);
+    EXPECT_LE(p.right, 1280);
+    g.w().each<entity>([&](entity& e) {
+      entity::box b;
+      // Overlays only: the bodies' boxes are in world units.
+      if (!e.visible || e.depth >= 0 || &e == &g.one<first_steps>() || !e.bbox(b)) return;
+      if (b.right - b.left > 400) return;  // the cockpit and other full-screen images
+      const bool meets =
+          p.left < b.right && b.left < p.right && p.top < b.bottom && b.top < p.bottom;
+      EXPECT_FALSE(meets) << "hint " << n << " over " << e.kind_name();
+    });
+    const entity::box b = p;
+    g.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+  }
+}
+
+TEST(first_steps, a_hint_waits_hidden_under_a_card_and_comes_back_after) {
+  guide_session g;
+  g.explore();
+  g.frames(20);
+  const help_layout l = help_layout_for(g.w());
+  g.tap(l.button_x, l.button_y);
+  ASSERT_EQ(g.count<help_card>(), 1);
+  g.frames(600);
+  EXPECT_EQ(g.one<first_steps>().hint, 0);
+  EXPECT_FALSE(drawn(g, "Drag here to fly")) << "not drawn under the card";
+  EXPECT_EQ(g.one<first_steps>().hint_time, 0) << "its time stands still";
+  g.tap(l.button_x, l.button_y);
+  ASSERT_EQ(g.count<help_card>(), 0);
+  g.frames(1);
+  EXPECT_TRUE(drawn(g, "Drag here to fly"));
+
+  // A box, such as the UFO briefing, holds it too.
+  message_box& box = show_message_box(g.w(), "A briefing");
+  g.frames(600);
+  EXPECT_FALSE(drawn(g, "Drag here to fly"));
+  EXPECT_EQ(g.one<first_steps>().hint, 0);
+  g.w().destroy(box);
+  g.frames(1);
+  EXPECT_TRUE(drawn(g, "Drag here to fly"));
 }
 
 TEST(first_steps, turning_is_flying_too) {
@@ -91,7 +143,7 @@ TEST(first_steps, keys_change_the_wording) {
 TEST(first_steps, later_visits_show_none_until_the_help_card_asks_again) {
   guide_session g;
   g.explore();
-  g.frames(k_hint_count * k_hint_frames + 1);
+  g.dismiss_hints();
   g.tap(640, 51);  // home
   g.frames(2);
   ASSERT_EQ(g.w().screen().name, k_rm_start);

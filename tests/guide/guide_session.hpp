@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/game_state.hpp"
+#include "guide/first_steps.hpp"
 #include "platform/headless_platform.hpp"
 #include "render/record/record_renderer.hpp"
 #include "session/game_session.hpp"
@@ -57,6 +58,13 @@ struct guide_session {
     frames(2);
     tap(640, 250);
     frames(2);
+  }
+  // Taps each first-steps hint away, as a child who has no use for them would.
+  void dismiss_hints() {
+    for (int n = 0; n < k_hint_count && w().find<first_steps>() != nullptr; ++n) {
+      const entity::box b = w().find<first_steps>()->panel();
+      tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    }
   }
   template <class T>
   int count() {

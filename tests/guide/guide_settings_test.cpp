@@ -47,7 +47,7 @@ TEST(guide_settings, choices_round_trip_through_their_own_file) {
 TEST(guide_settings, planet_txt_keeps_its_four_keys) {
   guide_session g;
   g.explore();
-  g.frames(3 * 180 + 10);        // the first steps run out and are saved as seen
+  g.dismiss_hints();             // the first steps are done and saved as seen
   g.tap(640, 48 * 800.0 / 752);  // home writes planet.txt
   g.frames(3);
   ASSERT_EQ(g.w().screen().name, k_rm_start);
