@@ -9,9 +9,11 @@
 #include "guide/help_card.hpp"
 #include "guide/pad_pick.hpp"
 #include "guide/settings_card.hpp"
+#include "guide/shot_words.hpp"
 #include "guide/speed_dial.hpp"
 #include "guide/tap_flight.hpp"
 #include "guide/time_halt.hpp"
+#include "guide/time_status.hpp"
 #include "guide/time_words.hpp"
 #include "guide/way_arrows.hpp"
 
@@ -29,6 +31,8 @@ void add_guide_entities(world& w) {
   w.create<button_time_halt>(k_halt_x, k_halt_y, placement{k_halt_scale, k_halt_scale, -100});
   w.create<way_arrows>(0, 0, placement{1, 1, -100});
   w.create<time_words>(0, 0, placement{1, 1, -100});
+  w.create<time_status>(0, 0, placement{1, 1, -100});
+  w.create<shot_words>(0, 0, placement{1, 1, -100});
   w.create<fact_about>(0, 0, placement{1, 1, -100});
   w.create<body_names>(0, 0, placement{1, 1, k_body_names_depth});
   w.create<speed_dial>(0, 0, placement{1, 1, k_speed_dial_depth});

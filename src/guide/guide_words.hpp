@@ -7,4 +7,16 @@ namespace sc::words {
 inline constexpr const char* flying_to = "Flying to ";
 inline constexpr const char* stop = "Stop";
 
+// A shot that met nothing, and the shoot buttons' names on their first use.
+inline constexpr const char* aim_first = "Aim at a planet first";
+inline constexpr const char* enlarge_name = "Makes it bigger";
+inline constexpr const char* shrink_name = "Makes it smaller";
+
+// The time status: "1 s = 19 days" and the like come from time_words.
+inline constexpr const char* time_stopped = "Time: stopped";
+inline constexpr const char* time_normal = "Time: normal";
+inline constexpr const char* time_faster = "Time: faster";
+inline constexpr const char* time_slower = "Time: slower";
+inline constexpr const char* time_backwards = "Time: backwards";
+
 }  // namespace sc::words

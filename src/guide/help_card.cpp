@@ -29,68 +29,64 @@ constexpr double k_text_scale = 0.8;
 constexpr help_layout k_solar{540, 50, 420, 112, 975, 532};
 constexpr help_layout k_start{1220, 60, 910, 110, 1265, 760};
 
-constexpr const char* k_solar_text =
+// One card per input, so a child on a phone reads only what a finger does. Each card says the
+// controls of the screen it is on.
+constexpr const char* k_solar_touch =
     "TOUCH / MOUSE\n"
     " drag lower left: fly\n"
     " tap a planet: fly there\n"
     " +: more bodies   i: fun fact\n"
+    " green +: bigger\n"
+    " red -: smaller\n"
     " hold >> or <<: time\n"
+    " ||: stop time";
+
+constexpr const char* k_solar_keys =
     "KEYBOARD\n"
     " arrows: fly   Z: fun fact\n"
     " L / J: time  0: halt  1: quick\n"
+    " Backspace: home\n"
+    "MOUSE\n"
+    " click a planet: fly there\n"
+    " green +: bigger  red -: smaller";
+
+constexpr const char* k_solar_pad =
     "GAMEPAD\n"
     " left stick: fly   A: fun fact\n"
     " D-pad, hold Y: autopilot\n"
     " shoulders: time   Start: home";
 
-constexpr const char* k_start_text =
+constexpr const char* k_start_touch =
     "EXPLORE flies you into\n"
     "the solar system.\n"
     "\n"
     "TOUCH / MOUSE\n"
     " drag lower left: fly\n"
     " tap a planet: fly there\n"
-    " i: a fun fact\n"
+    " i: a fun fact";
+
+constexpr const char* k_start_keys =
+    "EXPLORE flies you into\n"
+    "the solar system.\n"
+    "\n"
     "KEYBOARD\n"
     " arrows: fly  Z: fact\n"
     " L / J: time  0: halt\n"
-    " 1: quick  Backspace: home\n"
+    " 1: quick  Backspace: home";
+
+constexpr const char* k_start_pad =
+    "EXPLORE flies you into\n"
+    "the solar system.\n"
+    "\n"
     "GAMEPAD\n"
     " left stick: fly\n"
     " D-pad, hold Y: autopilot\n"
     " A: fact  shoulders: time\n"
     " Start: home";
 
-// The same controls in fewer, shorter lines, for the card's larger easy-reading text.
-constexpr const char* k_solar_text_large =
-    "TOUCH  drag lower left: fly\n"
-    " tap a planet: fly there\n"
-    " +: more bodies   i: fun fact\n"
-    " hold >> or <<: time\n"
-    "KEYBOARD  arrows: fly  Z: fact\n"
-    " L / J: time  0: halt  1: quick\n"
-    "GAMEPAD  left stick: fly  A: fact\n"
-    " D-pad, hold Y: autopilot\n"
-    " shoulders: time   Start: home";
-
-constexpr const char* k_start_text_large =
-    "EXPLORE: into space\n"
-    "TOUCH / MOUSE\n"
-    " lower left: fly\n"
-    " hold a planet: go\n"
-    " i: a fun fact\n"
-    "KEYBOARD\n"
-    " arrows: fly\n"
-    " Z: fun fact\n"
-    " L / J: time\n"
-    " 0: halt  1: quick\n"
-    " Backspace: home\n"
-    "GAMEPAD\n"
-    " left stick: fly\n"
-    " D-pad, hold Y: go\n"
-    " A: fun fact\n"
-    " shoulders: time\n"
-    " Start: home";
+constexpr key k_any_keys[] = {key::up, key::down, key::left, key::right, key::z,
+                              key::l,  key::j,    key::num0, key::num1,  key::backspace,
+                              key::h,  key::q,    key::e};
 
 bool on_solar(const world& w) {
   return w.screen().name == k_rm_solar_system;
@@ -115,6 +111,20 @@ void button_help::on_create() {
   depth = -100;
 }
 
+// The input last used, kept by the button, which lives as long as the screen: the card it
+// opens is worded for it. A gamepad plays through the pointer devices, so it is asked first.
+void button_help::step() {
+  const input_state& in = world().input();
+  if (in.gamepad_used()) {
+    device = k_help_pad;
+    return;
+  }
+  for (int d = 0; d < k_pointer_devices; ++d)
+    if (in.device(d).pressed) device = k_help_touch;
+  for (key k : k_any_keys)
+    if (in.pressed(k)) device = k_help_keys;
+}
+
 void button_help::on_pointer_pressed() {
   world().os().play_sound(sounds::button_press);
   toggle_help_card(world());
@@ -130,6 +140,7 @@ void button_help::gui(renderer& r) {
 
 void help_card::on_create() {
   const help_layout l = help_layout_for(world());
+  if (const button_help* b = world().find<button_help>()) device = b->device;
   // A box mask scaled to the card; the block image itself is never drawn.
   mask_index = &assets::spr_block;
   x = (l.left + l.right) / 2;
@@ -168,9 +179,10 @@ void help_card::gui(renderer& r) {
   const double scale = k_text_scale * guide_text_scale(world());
   // Larger text wraps inside the card rather than running off its edge.
   const double wrap = scale > k_text_scale ? (l.right - l.left - 2 * k_margin) * g.sx / scale : -1;
-  const bool large = scale > k_text_scale;
-  const char* text = on_solar(world()) ? (large ? k_solar_text_large : k_solar_text)
-                                       : (large ? k_start_text_large : k_start_text);
+  const bool solar = on_solar(world());
+  const char* text = device == k_help_pad    ? (solar ? k_solar_pad : k_start_pad)
+                     : device == k_help_keys ? (solar ? k_solar_keys : k_start_keys)
+                                             : (solar ? k_solar_touch : k_start_touch);
   guide_text(r, tx, ty, text, scale, halign::left, valign::top, k_guide_text, 1, wrap);
   const box row = again_row();
   r.mutable_state().alpha = 1;
@@ -185,6 +197,7 @@ void help_card::gui(renderer& r) {
 void help_card::describe(field_sink& out) const {
   entity::describe(out);
   out.real("again", again);
+  out.real("device", device);
 }
 
 }  // namespace sc

@@ -1,6 +1,6 @@
-// The "?" button on both screens and the card it opens: the controls for touch, keyboard and
-// gamepad, and a row that brings the first-steps hints back. A tap anywhere else on the card,
-// or on "?" again, closes it.
+// The "?" button on both screens and the card it opens: the controls of the input in use (touch
+// and mouse, keyboard, or gamepad), and a row that brings the first-steps hints back. A tap
+// anywhere else on the card, or on "?" again, closes it.
 #pragma once
 
 #include "engine/entity.hpp"
@@ -15,10 +15,15 @@ struct help_layout {
 };
 help_layout help_layout_for(const world& w);
 
+// Which input the card is worded for.
+inline constexpr double k_help_touch = 0, k_help_keys = 1, k_help_pad = 2;
+
 class button_help : public entity {
   SC_KIND(button_help, entity)
  public:
+  double device = k_help_touch;  // the input used last
   void on_create() override;
+  void step() override;
   void on_pointer_pressed() override;
   void gui(renderer& r) override;
 };
@@ -26,7 +31,8 @@ class button_help : public entity {
 class help_card : public entity {
   SC_KIND(help_card, entity)
  public:
-  double again = 0;  // the hints were asked for again while the card was open
+  double again = 0;              // the hints were asked for again while the card was open
+  double device = k_help_touch;  // the input the card is worded for
   void on_create() override;
   void on_pointer_pressed() override;
   void gui(renderer& r) override;

@@ -189,5 +189,61 @@ TEST(help_card, the_question_mark_opens_and_closes_it_on_both_screens) {
   }
 }
 
+// Each input gets the card of its own controls, on both screens; the touch card names the green
+// and the red shoot buttons.
+TEST(help_card, shows_the_controls_of_the_input_in_use) {
+  struct input {
+    const char* name;
+    void (*use)(guide_session&);
+    const char* shown;
+    const char* not_shown[2];
+  };
+  const input inputs[] = {
+      {"touch",
+       [](guide_session& g) { g.tap(640, 600); },
+       "TOUCH / MOUSE",
+       {"KEYBOARD", "GAMEPAD"}},
+      {"keys",
+       [](guide_session& g) {
+         g.s->input.key_down(key::z);
+         g.frames(1);
+         g.s->input.key_up(key::z);
+         g.frames(1);
+       },
+       "KEYBOARD",
+       {"TOUCH / MOUSE", "GAMEPAD"}},
+      {"gamepad",
+       [](guide_session& g) {
+         g.s->input.note_gamepad();
+         g.frames(1);
+       },
+       "GAMEPAD",
+       {"TOUCH / MOUSE", "KEYBOARD"}},
+  };
+  const auto holds = [](guide_session& g, const char* part) {
+    for (const draw_call& c : g.gfx.calls())
+      if (c.op == draw_op::text && c.text.find(part) != std::string::npos) return true;
+    return false;
+  };
+  for (const input& in : inputs) {
+    guide_session g;
+    g.start();
+    g.frames(2);
+    for (int screen = 0; screen < 2; ++screen) {
+      in.use(g);
+      toggle_help_card(g.w());
+      g.frames(1);
+      EXPECT_TRUE(holds(g, in.shown)) << in.name << " " << screen;
+      for (const char* other : in.not_shown) EXPECT_FALSE(holds(g, other)) << in.name << other;
+      if (screen == 1 && in.shown == std::string("TOUCH / MOUSE")) {
+        EXPECT_TRUE(holds(g, "green +: bigger"));
+        EXPECT_TRUE(holds(g, "red -: smaller"));
+      }
+      toggle_help_card(g.w());
+      g.explore();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sc

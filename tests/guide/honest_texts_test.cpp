@@ -37,7 +37,12 @@ std::string text_of(guide_session& g, const source& s) {
     return entry != nullptr ? *entry : std::string();
   }
   if (s.file != nullptr) return read_text(s.file);
-  // The help card: every line it draws on the solar-system screen.
+  // The help card: every line it draws on the solar-system screen for a keyboard player, whose
+  // card names the keys.
+  g.s->input.key_down(key::num1);
+  g.frames(1);
+  g.s->input.key_up(key::num1);
+  g.frames(1);
   toggle_help_card(g.w());
   g.frames(1);
   std::string drawn;

@@ -1,0 +1,65 @@
+#include "guide/time_status.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/world.hpp"
+#include "game/game_state.hpp"
+#include "guide/gui_space.hpp"
+#include "guide/guide_draw.hpp"
+#include "guide/guide_words.hpp"
+#include "guide/time_halt.hpp"
+#include "render/renderer.hpp"
+
+namespace sc {
+
+namespace {
+
+constexpr double k_days_per_year = 365.25;
+// Under the halt button, ending under the >> button's right edge, in pointer space.
+constexpr double k_right = 1240, k_y = k_halt_y + 50;
+constexpr double k_scale = 0.8;
+constexpr double k_glyph = 14.4;
+
+}  // namespace
+
+void time_status_text(double time_scale, int fps, std::array<char, 48>& out) {
+  const double normal = 1.0 / (24.0 * fps);
+  const double per_second = time_scale * fps;  // days a second
+  const double d = std::abs(per_second);
+  const char* fixed = nullptr;
+  // The halt button's own test, so the two always agree.
+  if (std::abs(time_scale) < 1e-12)
+    fixed = words::time_stopped;
+  else if (std::abs(time_scale - normal) < 1e-9 * normal)
+    fixed = words::time_normal;
+  else if (d < 1)
+    fixed = per_second < 0 ? words::time_backwards
+            : d > 1.0 / 24 ? words::time_faster
+                           : words::time_slower;
+  if (fixed != nullptr) {
+    std::snprintf(out.data(), out.size(), "%s", fixed);
+    return;
+  }
+  const char* back = per_second < 0 ? " back" : "";
+  if (d >= 2 * k_days_per_year)
+    std::snprintf(out.data(), out.size(), "1 s = %.0f years%s", std::round(d / k_days_per_year),
+                  back);
+  else
+    std::snprintf(out.data(), out.size(), "1 s = %.0f day%s%s", std::round(d),
+                  std::round(d) == 1 ? "" : "s", back);
+}
+
+void time_status::gui(renderer& r) {
+  time_status_text(state(world()).time_scale, world().fps(), text_);
+  const gui_space g = gui_space_of(r, world());
+  const double s = k_scale * guide_text_scale(world());
+  const double w = k_glyph * s * static_cast<double>(std::strlen(text_.data()));
+  const double half = 15 * s;
+  guide_panel(r, g.x(k_right - w - 12), g.y(k_y - half), g.x(k_right), g.y(k_y + half), 0.85);
+  guide_text(r, g.x(k_right - 6), g.y(k_y), text_.data(), s, halign::right, valign::middle,
+             k_guide_text);
+}
+
+}  // namespace sc
