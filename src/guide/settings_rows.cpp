@@ -124,8 +124,9 @@ std::string_view settings_row_value(world& w, settings_row r) {
     case settings_row::ufo_hunt:
       return g.ufo_hunt ? "SHOWN" : "HIDDEN";
     case settings_row::first_steps:
-      // On: the hints come on the next visit to the solar system.
-      return on_off(!g.hints_seen);
+      // On: the hints come on the next visit to the solar system. Once they have run they are
+      // done, which the child did, not turned off, which the child did not.
+      return g.hints_seen ? "DONE" : "ON";
     case settings_row::sound:
       return on_off(w.os().sound_switches().master > 0);
     case settings_row::effects:

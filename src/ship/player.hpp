@@ -6,12 +6,16 @@
 
 #include "combat/facts/fun_fact_catalogue.hpp"
 #include "game/player_base.hpp"
+#include "render/colour.hpp"
 
 namespace sc {
 
 // Above every body's depth (its distance to the ship, at most about 9100 with the ship inside
 // the shift bounds), so the ship draws first.
 inline constexpr double k_player_depth = 10000;
+// With the helpers on the fact panel's title keeps its blue hue, lighter, on a darker plate:
+// pure blue on near-black reads at about 2.4:1, this at 5:1 and more even over white.
+inline constexpr rgb k_fact_title_light{120, 170, 255};
 
 class player : public player_base {
   SC_KIND(player, player_base)

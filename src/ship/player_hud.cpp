@@ -19,6 +19,7 @@ constexpr double k_time_x = 928, k_time_y = 144;
 // Yellow or white text over a white cockpit or the bright Milky Way is unreadable without a
 // dark backing; the plate fades with its panel.
 constexpr double k_plate_alpha = 0.75, k_plate_margin = 6;
+constexpr double k_title_plate_alpha = 0.85;
 
 struct offset {
   double x, y;
@@ -44,7 +45,8 @@ void player::draw_fact_panel(renderer& r) {
   r.set_font(&assets::fnt_courier_24);
   r.set_halign(halign::left);
   r.set_valign(valign::top);
-  r.set_alpha(a * k_plate_alpha);
+  const bool helpers = state(*this).guide.on;
+  r.set_alpha(a * (helpers ? k_title_plate_alpha : k_plate_alpha));
   r.set_colour(colours::black);
   r.text_plate(10, 150, fun_facts_title, title, title, -1, -1, k_plate_margin);
   r.set_alpha(a);
@@ -53,7 +55,7 @@ void player::draw_fact_panel(renderer& r) {
   r.text(9, 149, fun_facts_title, title, title, 0, -1, -1);
   r.set_colour(colours::black);
   r.text(11, 151, fun_facts_title, title, title, 0, -1, -1);
-  r.set_colour(colours::blue);
+  r.set_colour(helpers ? k_fact_title_light : colours::blue);
   r.text(10, 150, fun_facts_title, title, title, 0, -1, -1);
 
   r.set_alpha(a * k_plate_alpha);

@@ -86,7 +86,7 @@ const text_case k_cases[] = {
        g.explore();
        fun_facts_show(g.w(), "Mars");
        g.frames(1);
-       return of(text_call(g, is("Fun Facts:"), colours::blue));
+       return of(text_call(g, is("Fun Facts:"), k_fact_title_light));
      }},
     {"fact text", [](guide_session& g) { return fact_text(g, false); }},
     {"UFO story text", [](guide_session& g) { return fact_text(g, true); }},

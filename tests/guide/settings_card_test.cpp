@@ -135,7 +135,7 @@ TEST(settings_card, first_steps_asked_for_again_come_on_the_next_visit) {
   g.start();
   g.frames(2);
   open_card(g);
-  EXPECT_EQ(settings_row_value(g.w(), settings_row::first_steps), "OFF");
+  EXPECT_EQ(settings_row_value(g.w(), settings_row::first_steps), "DONE");
   tap_row(g, settings_row::first_steps);
   EXPECT_EQ(settings_row_value(g.w(), settings_row::first_steps), "ON");
   tap_row(g, settings_row::close);

@@ -86,6 +86,7 @@ TEST(ship_hud, panels_fade_over_their_last_frames) {
 
 TEST(ship_hud, fact_panel_draws_outlined_title_and_body) {
   ship_world s;
+  s.t.gs.guide.on = false;  // the panel as the game draws it without the helpers
   s.t.gfx.set_per_frame(true);
   s.spawn();
   s.ship->alarm[0] = 330;
@@ -133,55 +134,73 @@ TEST(ship_hud, fact_panel_draws_outlined_title_and_body) {
 
 // Each panel's text has a dark translucent plate behind it, drawn just before the text, with
 // the same anchor and layout, fading with its panel.
+TEST(ship_hud, with_the_helpers_the_title_keeps_its_hue_lighter) {
+  ship_world s;
+  s.t.gfx.set_per_frame(true);
+  s.spawn();
+  s.ship->alarm[0] = 330;
+  s.t.frames(1);
+  const auto calls = s.gui_texts();
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls[2].blend, k_fact_title_light);
+  EXPECT_GT(calls[2].blend.b, calls[2].blend.g) << "still blue";
+  EXPECT_GT(calls[2].blend.g, calls[2].blend.r);
+}
+
 TEST(ship_hud, panel_texts_sit_on_dark_plates_that_fade_with_them) {
-  for (int alarm : {330, 15}) {
-    SCOPED_TRACE(alarm);
-    ship_world s;
-    s.t.gfx.set_per_frame(true);
-    s.spawn();
-    s.ship->alarm[0] = alarm;
-    s.ship->alarm[1] = alarm;
-    s.ship->text = "A fact long enough to wrap onto a second line of the fun-fact panel body.";
-    s.t.frames(1);
-    const double fact_a = alarm - 1 < 30 ? (alarm - 1) / 30.0 : 1;
-    const double time_a = alarm - 1 < 100 ? (alarm - 1) / 100.0 : 1;
-    struct expect {
-      std::string text;
-      double x, y, scale, separation, wrap, alpha;
-    };
-    const expect plates[] = {{s.ship->fun_facts_title, 10, 150, 1.5, -1, -1, fact_a},
-                             {s.ship->text, 10, 200, 1, 30, 600, fact_a},
-                             {"TIME SCALE:\r\n1 S = 1 HR", 928, 144, 1, -1, -1, time_a}};
-    std::size_t next = 0;
-    const auto& calls = s.t.gfx.calls();
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-      const draw_call& c = calls[i];
-      if (c.op != draw_op::plate) continue;
-      ASSERT_LT(next, std::size(plates));
-      const expect& e = plates[next++];
-      EXPECT_EQ(c.pass, render_pass::gui);
-      EXPECT_EQ(c.text, e.text);
-      EXPECT_DOUBLE_EQ(c.a.x, e.x);
-      EXPECT_DOUBLE_EQ(c.a.y, e.y);
-      EXPECT_DOUBLE_EQ(c.xscale, e.scale);
-      EXPECT_DOUBLE_EQ(c.separation, e.separation);
-      EXPECT_DOUBLE_EQ(c.wrap_width, e.wrap);
-      EXPECT_GT(c.b.x, 0) << "a margin around the text";
-      EXPECT_EQ(c.state.colour, colours::black);
-      EXPECT_NEAR(c.state.alpha, 0.75 * e.alpha, 1e-12);
-      // The text it backs follows before anything else is drawn.
-      bool text_next = false;
-      for (std::size_t j = i + 1; j < calls.size() && !text_next; ++j) {
-        if (calls[j].op == draw_op::plate) continue;
-        text_next = calls[j].op == draw_op::text && calls[j].text == e.text &&
-                    calls[j].state.text_halign == c.state.text_halign &&
-                    calls[j].state.text_valign == c.state.text_valign;
-        if (!text_next) break;
+  for (int alarm : {330, 15})
+    for (bool helpers : {false, true}) {
+      SCOPED_TRACE(alarm);
+      SCOPED_TRACE(helpers);
+      ship_world s;
+      s.t.gs.guide.on = helpers;
+      s.t.gfx.set_per_frame(true);
+      s.spawn();
+      s.ship->alarm[0] = alarm;
+      s.ship->alarm[1] = alarm;
+      s.ship->text = "A fact long enough to wrap onto a second line of the fun-fact panel body.";
+      s.t.frames(1);
+      const double fact_a = alarm - 1 < 30 ? (alarm - 1) / 30.0 : 1;
+      const double time_a = alarm - 1 < 100 ? (alarm - 1) / 100.0 : 1;
+      struct expect {
+        std::string text;
+        double x, y, scale, separation, wrap, alpha;
+      };
+      const expect plates[] = {{s.ship->fun_facts_title, 10, 150, 1.5, -1, -1, fact_a},
+                               {s.ship->text, 10, 200, 1, 30, 600, fact_a},
+                               {"TIME SCALE:\r\n1 S = 1 HR", 928, 144, 1, -1, -1, time_a}};
+      std::size_t next = 0;
+      const auto& calls = s.t.gfx.calls();
+      for (std::size_t i = 0; i < calls.size(); ++i) {
+        const draw_call& c = calls[i];
+        if (c.op != draw_op::plate) continue;
+        ASSERT_LT(next, std::size(plates));
+        const expect& e = plates[next++];
+        EXPECT_EQ(c.pass, render_pass::gui);
+        EXPECT_EQ(c.text, e.text);
+        EXPECT_DOUBLE_EQ(c.a.x, e.x);
+        EXPECT_DOUBLE_EQ(c.a.y, e.y);
+        EXPECT_DOUBLE_EQ(c.xscale, e.scale);
+        EXPECT_DOUBLE_EQ(c.separation, e.separation);
+        EXPECT_DOUBLE_EQ(c.wrap_width, e.wrap);
+        EXPECT_GT(c.b.x, 0) << "a margin around the text";
+        EXPECT_EQ(c.state.colour, colours::black);
+        // The helpers darken the title's plate, so its lighter blue reads over white too.
+        const double plate = helpers && next == 1 ? 0.85 : 0.75;
+        EXPECT_NEAR(c.state.alpha, plate * e.alpha, 1e-12);
+        // The text it backs follows before anything else is drawn.
+        bool text_next = false;
+        for (std::size_t j = i + 1; j < calls.size() && !text_next; ++j) {
+          if (calls[j].op == draw_op::plate) continue;
+          text_next = calls[j].op == draw_op::text && calls[j].text == e.text &&
+                      calls[j].state.text_halign == c.state.text_halign &&
+                      calls[j].state.text_valign == c.state.text_valign;
+          if (!text_next) break;
+        }
+        EXPECT_TRUE(text_next) << e.text;
       }
-      EXPECT_TRUE(text_next) << e.text;
+      EXPECT_EQ(next, std::size(plates));
     }
-    EXPECT_EQ(next, std::size(plates));
-  }
 }
 
 TEST(ship_hud, fact_panel_alone_leaves_lighting_off) {
