@@ -10,6 +10,7 @@
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "guide/help_card.hpp"
+#include "missions/mission_colours.hpp"
 #include "missions/mission_desk.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
@@ -75,7 +76,7 @@ void draw_stars(renderer& r, const world& w, double x, double y, int won, int of
   const double s = mission_text_scale(w, 1);
   for (int i = 0; i < of; ++i)
     guide_text(r, g.x(x + i * 14 * s), g.y(y), i < won ? "*" : "-", s, halign::left, valign::middle,
-               i < won ? k_guide_accent : rgb{90, 100, 130});
+               i < won ? k_star_won_colour : k_star_not_won_colour);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "missions/certificate.hpp"
+#include "missions/mission_colours.hpp"
 #include "missions/mission_desk.hpp"
 #include "missions/mission_speech.hpp"
 #include "platform/platform.hpp"
@@ -18,7 +19,6 @@ constexpr double k_depth = -1e7 - 1;
 constexpr double k_row_h = 40, k_head_h = 40;
 constexpr const area& k_card = k_solar_layout.card;
 constexpr double k_narrowest = 0.75;  // letters' width to their height, at the least
-constexpr rgb k_right_colour{120, 255, 140}, k_wrong_colour{255, 150, 120};
 
 const mission& of(world& w, double m) {
   return desk(w).book.missions[static_cast<std::size_t>(m)];

@@ -8,6 +8,7 @@
 #include "guide/help_card.hpp"
 #include "guide/time_halt.hpp"
 #include "mission_play.hpp"
+#include "missions/mission_colours.hpp"
 #include "ship/player.hpp"
 
 namespace sc {
@@ -335,7 +336,8 @@ TEST(mission_board, stars_won_and_not_differ_in_shape_as_well_as_colour) {
   rgb lit_colour{}, dim_colour{};
   for (const draw_call& c : p.gfx.calls()) {
     if (c.op != draw_op::text) continue;
-    if (c.text == "*" && c.state.colour != rgb{90, 100, 130}) ++lit, lit_colour = c.state.colour;
+    if (c.text == "*" && c.state.colour != k_star_not_won_colour)
+      ++lit, lit_colour = c.state.colour;
     if (c.text == "-") ++dim, dim_colour = c.state.colour;
   }
   const int shown = int(desk(p.w()).book.levels[0].missions.size());
