@@ -8,8 +8,9 @@ namespace sc {
 class planet_parent;
 
 // The view's centre and radius for a framed body, in the 1280x800 pointer space: right of
-// the fact panel (which wraps at x 610), above the dashboard and the rows, below the top row.
-inline constexpr double k_frame_x = 800, k_frame_y = 300, k_frame_radius = 90;
+// the fact panel (which wraps at x 610), above the dashboard and the rows, below the top row,
+// with room under it for the card that names a fact's body.
+inline constexpr double k_frame_x = 800, k_frame_y = 280, k_frame_radius = 80;
 
 struct view_point {
   double x = 0, y = 0;

@@ -1,6 +1,8 @@
 #include "guide/fact_about.hpp"
 
+#include "bodies/planet_parent.hpp"
 #include "engine/world.hpp"
+#include "guide/arrival_view.hpp"
 #include "guide/body_figures.hpp"
 #include "guide/guide_draw.hpp"
 #include "render/renderer.hpp"
@@ -16,10 +18,45 @@ constexpr const char* k_fact_title = "Fun Facts:";
 constexpr double k_left = 625, k_top = 244;
 constexpr double k_width = 340, k_header = 42, k_line = 22, k_pad = 10;
 constexpr double k_fade_frames = 30;  // the fact panel's own fade
+// The clear view's lower and right edges on the GUI layer: the dashboard and the shoot buttons.
+constexpr double k_clear_bottom = 530, k_clear_right = 1130;
+constexpr double k_gap = 10;
 
 }  // namespace
 
+// A card over the body the fact is about hides what the fact describes: below it, or right of
+// it, whichever stays in the clear view; else where it always stands.
+void fact_about::keep_off_the_body() {
+  left = k_left;
+  top = k_top;
+  const player* p = world().find<player>();
+  const planet_parent* b = nullptr;
+  world().each<planet_parent>([&](const planet_parent& e) {
+    if (e.planet_name == body) b = &e;
+  });
+  if (p == nullptr || b == nullptr) return;
+  const ship_view eye{p->x, p->y, p->pz, p->direction};
+  const view_point c = project(eye, b->x, b->y, 0);
+  const view_point rim = project(eye, b->x, b->y, framed_radius(*b));
+  if (!c.in_front || !rim.in_front) return;
+  // Pointer space to the GUI layer: the same x, y in 752 over 800.
+  const double sy = 752.0 / 800.0, r = c.y - rim.y;
+  const double bl = c.x - r, br = c.x + r, bt = (c.y - r) * sy, bb = (c.y + r) * sy;
+  const double w = right_edge() - left, h = bottom_edge() - top;
+  const auto clear = [&](double x, double y) {
+    return x + w <= bl || x >= br || y + h <= bt || y >= bb;
+  };
+  if (clear(left, top)) return;
+  if (bb + k_gap + h <= k_clear_bottom) {
+    top = bb + k_gap;
+  } else if (br + k_gap + w <= k_clear_right) {
+    left = br + k_gap;
+  }
+}
+
 void fact_about::on_create() {
+  left = k_left;
+  top = k_top;
   // Read here too, for helpers switched on after start-up.
   body_figure_table_for(world());
 }
@@ -43,16 +80,17 @@ void fact_about::end_step() {
   } else if (body != p->fun_facts_key) {
     set_body(p->fun_facts_key);
   }
+  if (!body.empty()) keep_off_the_body();
 }
 
 double fact_about::right_edge() const {
-  return k_left + k_width * guide_text_scale(world());
+  return left + k_width * guide_text_scale(world());
 }
 
 double fact_about::bottom_edge() const {
   if (body.empty()) return 0;
   const double lines = has_figures ? k_figure_lines * k_line + k_pad : 0;
-  return k_top + (k_header + lines) * guide_text_scale(world());
+  return top + (k_header + lines) * guide_text_scale(world());
 }
 
 void fact_about::gui(renderer& r) {
@@ -61,18 +99,18 @@ void fact_about::gui(renderer& r) {
   const double a = p->alarm[0] < k_fade_frames ? p->alarm[0] / k_fade_frames : 1;
   const double s = guide_text_scale(world());
   const double right = right_edge();
-  const double header_mid = k_top + k_header * s / 2;
+  const double header_mid = top + k_header * s / 2;
   const double bottom = bottom_edge();
-  guide_panel(r, k_left, k_top, right, bottom, 0.8 * a);
-  guide_text(r, k_left + 14, header_mid, "This fact is about", 0.7 * s, halign::left,
-             valign::middle, k_guide_text, a);
+  guide_panel(r, left, top, right, bottom, 0.8 * a);
+  guide_text(r, left + 14, header_mid, "This fact is about", 0.7 * s, halign::left, valign::middle,
+             k_guide_text, a);
   // "the Sun", "the Moon", as a child reads them; the other bodies' names stand alone.
   static const std::string k_the_sun = "the Sun", k_the_moon = "the Moon";
   const std::string& shown = body == "Sun" ? k_the_sun : body == "Moon" ? k_the_moon : body;
   guide_text(r, right - 14, header_mid, shown, s, halign::right, valign::middle, k_guide_accent, a);
   if (!has_figures) return;
   for (int i = 0; i < k_figure_lines; ++i)
-    guide_text(r, k_left + 14, k_top + (k_header + i * k_line) * s,
+    guide_text(r, left + 14, top + (k_header + i * k_line) * s,
                figures[static_cast<std::size_t>(i)].data(), 0.75 * s, halign::left, valign::top,
                k_guide_text, a);
 }

@@ -21,6 +21,9 @@ class fact_about : public entity {
   // The card's right and bottom edges on the GUI layer; bottom 0 while no card shows.
   double right_edge() const;
   double bottom_edge() const;
+  // Its top-left corner on the GUI layer: beside the fact text, or moved off the body the fact
+  // is about when that body stands there in the view.
+  double left = 0, top = 0;
 
   void on_create() override;
   void end_step() override;
@@ -29,6 +32,7 @@ class fact_about : public entity {
 
  private:
   void set_body(const std::string& name);
+  void keep_off_the_body();
 };
 
 }  // namespace sc

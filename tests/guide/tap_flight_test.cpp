@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "bodies/bodies.hpp"
+#include "combat/fun_facts.hpp"
 #include "engine/math.hpp"
 #include "guide/arrival_view.hpp"
 #include "guide/body_row.hpp"
+#include "guide/fact_about.hpp"
 #include "guide/tap_flight.hpp"
 #include "guide_session.hpp"
 #include "ship/player.hpp"
@@ -105,6 +107,28 @@ TEST(tap_flight, a_tap_flies_on_by_itself_and_frames_the_body_on_its_sunlit_side
   t.g.frames(60);
   EXPECT_NEAR(t.ship->x, x, 1e-9) << "parked, not drifting";
   EXPECT_NEAR(t.ship->y, y, 1e-9);
+}
+
+// After the flight the child taps the i: the card naming the fact's body moves off the body.
+TEST(tap_flight, the_fact_card_keeps_off_the_framed_body) {
+  pluto_trip t;
+  press_for(t.g, k_pluto_x, k_body_row_y, 3);
+  tap_flight& f = t.g.one<tap_flight>();
+  for (int n = 0; n < 3000 && f.flying(); ++n) t.g.frames(1);
+  ASSERT_FALSE(f.flying());
+  fun_facts_show(t.g.w(), "Pluto");
+  t.g.frames(2);
+  const fact_about& card = t.g.one<fact_about>();
+  ASSERT_EQ(card.body, "Pluto");
+  // The body's box on the GUI layer (752 high over the pointer's 800).
+  const double k = 752.0 / 800.0;
+  const double top = (k_frame_y - k_frame_radius) * k, bottom = (k_frame_y + k_frame_radius) * k;
+  const double left = k_frame_x - k_frame_radius, right = k_frame_x + k_frame_radius;
+  const bool covers = card.left < right && left < card.right_edge() && card.top < bottom &&
+                      top < card.bottom_edge();
+  EXPECT_FALSE(covers) << card.left << "," << card.top << " to " << card.right_edge() << ","
+                       << card.bottom_edge();
+  EXPECT_LT(card.bottom_edge(), 540) << "above the rows";
 }
 
 TEST(tap_flight, a_hold_still_flies_only_while_held) {

@@ -82,8 +82,10 @@ TEST(arrival_probe, a_tap_on_pluto_ends_with_it_whole_and_lit_in_the_clear_view)
     return s;
   };
   // Its night side would be near black; a thin crescent of shade is allowed.
-  EXPECT_GT(ring(0, 80).share(), 0.8) << "lit across its face";
-  EXPECT_LT(ring(100, 130).share(), 0.2) << "whole: space all round it, no control over it";
+  const double r = k_frame_radius;
+  EXPECT_GT(ring(0, 0.85 * r).share(), 0.8) << "lit across its face";
+  EXPECT_LT(ring(1.15 * r, 1.45 * r).share(), 0.2)
+      << "whole: space all round it, no control over it";
 }
 
 }  // namespace
