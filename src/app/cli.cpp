@@ -1,6 +1,12 @@
 #include "app/cli.hpp"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "session/game_session.hpp"
 
 namespace sc {
 
@@ -12,13 +18,22 @@ bool parse_number(const std::string& s, T& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// strtod rather than from_chars: the browser build's library has no floating from_chars.
+bool parse_real(const std::string& s, double& out) {
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(s.c_str(), &end);
+  return errno == 0 && end == s.c_str() + s.size() && std::isfinite(out);
+}
+
 }  // namespace
 
 const char* cli_usage() {
   return "usage: solar-cockpit [--headless] [--frames N] [--seed N] [--input FILE] [--trace FILE]\n"
          "                     [--data-dir DIR] [--platform windows|android|ios]\n"
          "                     [--screenshot FILE.png] [--window WxH] [--fullscreen] [--windowed]\n"
-         "                     [--credits] [--help] [--version]\n"
+         "                     [--set KEY=VALUE]... [--credits] [--help] [--version]\n"
          "\n"
          "  --headless          run without a window (draws through the recording backend, or\n"
          "                      offscreen when --screenshot is given)\n"
@@ -32,6 +47,8 @@ const char* cli_usage() {
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --window WxH        window size (default 1280x800)\n"
          "  --fullscreen        start in desktop fullscreen; --windowed starts in a window\n"
+         "  --set KEY=VALUE     a setting, as the settings card would choose it before the first\n"
+         "                      frame (0 or 1 for a switch; an unknown KEY lists them)\n"
          "  --credits           print the image and font credits\n";
 }
 
@@ -108,6 +125,17 @@ std::optional<cli_options> parse_cli(const std::vector<std::string>& args, std::
     } else if (a == "--windowed") {
       o.windowed = true;
       o.fullscreen = false;
+    } else if (a == "--set") {
+      if (!need_value(i, v)) return std::nullopt;
+      const auto eq = v.find('=');
+      given_choice c;
+      if (eq == std::string::npos || eq == 0 || !parse_real(v.substr(eq + 1), c.value)) {
+        error = "--set needs KEY=VALUE with a number for VALUE, not '" + v + "'";
+        return std::nullopt;
+      }
+      c.key = v.substr(0, eq);
+      if (!check_given_setting(c.key, c.value, error)) return std::nullopt;
+      o.settings.push_back(std::move(c));
     } else if (a == "--credits") {
       o.credits = true;
     } else if (a == "--help" || a == "-h") {

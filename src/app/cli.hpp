@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/given_choice.hpp"
 #include "platform/platform.hpp"
 
 namespace sc {
@@ -26,6 +27,7 @@ struct cli_options {
   bool help = false;
   bool version = false;
   bool credits = false;
+  std::vector<given_choice> settings;  // --set, in the order given
 };
 
 // Parses argv; on error returns nullopt and sets `error` to a one-line message.

@@ -54,7 +54,7 @@ int run_headless(const cli_options& o, const input_script* script) {
       return 1;
     }
   }
-  s.start();
+  s.start(o.settings);
   save_occasions saves;
   const long frames = o.frames.value_or(300);
   std::size_t next = 0;

@@ -126,7 +126,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
                     os.settings_dir().empty() ? std::string()
                                               : os.join(os.settings_dir(), "gamecontrollerdb.txt"),
                     script, trace, o.frames);
-  s.start();
+  s.start(o.settings);
 
   auto toggle_fullscreen = [&] {
     const bool going = !window->fullscreen();

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
+#include "game/given_choice.hpp"
 #include "game/guide_options.hpp"
 
 namespace sc {
@@ -28,7 +30,8 @@ struct game_state {
   double cockpit_settled = 0;
   // The player's helper choices; kept out of traces, which show only the fields above.
   guide_options guide;
-  guide_options guide_settled;  // as last read or written, for saves to merge by
+  guide_options guide_settled;              // as last read or written, for saves to merge by
+  std::vector<given_choice> given_choices;  // kept out of traces
   // The missions' book, stars and progress; made on first use, kept out of traces too.
   std::shared_ptr<mission_desk> missions;
 

@@ -4,6 +4,7 @@
 #include "engine/value_merge.hpp"
 #include "game/game_state.hpp"
 #include "game/settings.hpp"
+#include "guide/choices.hpp"
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
 
@@ -11,28 +12,8 @@ namespace sc {
 
 namespace {
 
-// Five keys take a few dozen bytes; anything far larger is not ours.
+// A few keys take a few dozen bytes; anything far larger is not ours.
 constexpr std::size_t k_size_limit = 4096;
-constexpr const char* k_key_on = "helpers";
-constexpr const char* k_key_hints_seen = "hints_seen";
-constexpr const char* k_key_names = "names";
-constexpr const char* k_key_easy_reading = "easy_reading";
-constexpr const char* k_key_ufo_hunt = "ufo_hunt";
-
-bool flag(const value_map& m, const char* key, bool fallback) {
-  const auto v = m.find(key);
-  return v ? *v > 0.5 : fallback;
-}
-
-struct choice_key {
-  const char* key;
-  bool guide_options::*field;
-};
-constexpr choice_key k_choices[] = {{k_key_on, &guide_options::on},
-                                    {k_key_hints_seen, &guide_options::hints_seen},
-                                    {k_key_names, &guide_options::names},
-                                    {k_key_easy_reading, &guide_options::easy_reading},
-                                    {k_key_ufo_hunt, &guide_options::ufo_hunt}};
 
 void read_choices(world& w) {
   // Without a per-user folder nothing is read or written: the choices live in memory only.
@@ -52,8 +33,19 @@ void read_choices(world& w) {
     w.os().debug_line("guide: keeping the defaults, cannot read " + path);
     return;
   }
-  guide_options& g = state(w).guide;
-  for (const choice_key& c : k_choices) g.*c.field = flag(m, c.key, g.*c.field);
+  choice_values v;
+  v.guide = state(w).guide;
+  for (const choice& c : choices()) {
+    if (c.file != choice_file::guide) continue;
+    if (const auto there = m.find(std::string(c.key))) c.set(v, normalised(c, *there));
+  }
+  state(w).guide = v.guide;
+}
+
+// What --set gave, over the files: as if chosen on the card before the first frame.
+void apply_given_choices(world& w) {
+  for (const given_choice& g : state(w).given_choices)
+    if (const choice* c = find_choice(g.key)) change_choice(w, *c, g.value);
 }
 
 }  // namespace
@@ -65,6 +57,7 @@ std::string guide_settings_path(world& w) {
 void load_guide_settings(world& w) {
   read_choices(w);
   state(w).guide_settled = state(w).guide;
+  apply_given_choices(w);
 }
 
 void save_guide_settings(world& w) {
@@ -73,14 +66,16 @@ void save_guide_settings(world& w) {
   // keep the file's value.
   const folder_lock turn(w.os().settings_dir());
   const auto disk = read_settings_map(w, k_guide_file, k_size_limit);
+  choice_values ours, settled;
+  ours.guide = gs.guide;
+  settled.guide = gs.guide_settled;
   value_map m;
-  for (const choice_key& c : k_choices) {
-    const auto there = disk ? disk->find(c.key) : std::nullopt;
-    double settled = gs.guide_settled.*c.field ? 1 : 0;
-    const double v =
-        merged_choice(gs.guide.*c.field ? 1 : 0, settled,
-                      there ? std::optional<double>(*there > 0.5 ? 1 : 0) : std::nullopt);
-    m.add(c.key, v);
+  for (const choice& c : choices()) {
+    if (c.file != choice_file::guide) continue;
+    const auto there = disk ? disk->find(std::string(c.key)) : std::nullopt;
+    m.add(std::string(c.key),
+          merged_choice(c.get(ours), c.get(settled),
+                        there ? std::optional<double>(normalised(c, *there)) : std::nullopt));
   }
   static thread_local bool failing = false;
   if (write_settings_file(w, k_guide_file, m.to_text(), "guide", failing))

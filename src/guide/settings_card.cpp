@@ -28,10 +28,11 @@ bool inside(const entity::box& b, double x, double y) {
 }
 
 // Five bars rising left to right, lit up to the chosen volume; each is the tap zone above it.
-void draw_volume(renderer& r, const gui_space& g, const entity::box& b, double master, float ts) {
-  guide_text(r, g.x(b.left + k_text_inset), g.y(b.top + 22),
-             settings_row_label(settings_row::volume), k_volume_label_scale * ts, halign::left,
-             valign::middle, k_guide_text);
+void draw_volume(renderer& r, const gui_space& g, const settings_row_place& at, double master,
+                 float ts) {
+  const entity::box& b = at.box;
+  guide_text(r, g.x(b.left + k_text_inset), g.y(b.top + 22), settings_row_label(at),
+             k_volume_label_scale * ts, halign::left, valign::middle, k_guide_text);
   const int lit = volume_step_of(master);
   const double zone = (b.right - b.left) / k_volume_steps, bottom = b.bottom - 12;
   for (int i = 1; i <= k_volume_steps; ++i) {
@@ -46,24 +47,32 @@ void draw_volume(renderer& r, const gui_space& g, const entity::box& b, double m
   }
 }
 
-void draw_row(renderer& r, world& w, const gui_space& g, const settings_row_place& at, float ts) {
+void draw_row(renderer& r, world& w, const gui_space& g, const settings_layout& layout,
+              const settings_row_place& at, float ts) {
   const entity::box& b = at.box;
   guide_panel(r, g.x(b.left), g.y(b.top), g.x(b.right), g.y(b.bottom), 1);
   const double my = g.y((b.top + b.bottom) / 2);
-  if (at.row == settings_row::volume) {
-    draw_volume(r, g, b, w.os().sound_switches().master, ts);
-    return;
-  }
-  const std::string_view label = settings_row_label(at.row);
-  if (at.row == settings_row::close) {
+  const std::string_view label = settings_row_label(at);
+  if (at.kind == row_kind::close) {
     guide_text(r, g.x((b.left + b.right) / 2), my, label, k_row_scale * ts, halign::center,
                valign::middle, k_guide_accent);
     return;
   }
+  std::string_view value;
+  bool on = true;
+  if (at.kind == row_kind::more) {
+    value = layout.page_words(at.panel);
+  } else {
+    const double v = choice_value(w, *at.setting);
+    if (at.setting->look == choice_look::volume_bars) {
+      draw_volume(r, g, at, v, ts);
+      return;
+    }
+    value = choice_word(*at.setting, v);
+    on = shown_on(*at.setting, v);
+  }
   guide_text(r, g.x(b.left + k_text_inset), my, label, k_row_scale * ts, halign::left,
              valign::middle, k_guide_text);
-  const std::string_view value = settings_row_value(w, at.row);
-  const bool on = value == "ON" || value == "SHOWN";
   guide_text(r, g.x(b.right - k_text_inset), my, value, k_row_scale * ts, halign::right,
              valign::middle, on ? k_guide_accent : k_off);
 }
@@ -101,14 +110,20 @@ void settings_card::on_create() {
 
 void settings_card::on_pointer_pressed() {
   const pointer_device& p = world().input().device(0);
-  if (const settings_row_place* at = settings_row_at(p.x, p.y)) {
-    if (at->row == settings_row::close) {
-      world().os().play_sound(sounds::button_press);
-      world().destroy(*this);
-      return;
+  if (const settings_row_place* at = layout_.at(p.x, p.y)) {
+    switch (at->kind) {
+      case row_kind::close:
+        world().os().play_sound(sounds::button_press);
+        world().destroy(*this);
+        return;
+      case row_kind::more:
+        layout_ = layout_.turned(at->panel);
+        world().os().play_sound(sounds::button_press);
+        return;
+      case row_kind::choice:
+        press_settings_row(world(), *at, p.x);
+        return;
     }
-    press_settings_row(world(), *at, p.x);
-    return;
   }
   for (const settings_panel& panel : settings_panels())
     if (inside(panel.box, p.x, p.y)) return;  // between rows: a near miss keeps the card
@@ -125,7 +140,7 @@ void settings_card::gui(renderer& r) {
     guide_text(r, g.x((b.left + b.right) / 2), g.y(b.top + 42), panel.title, k_title_scale * ts,
                halign::center, valign::middle, k_guide_accent);
   }
-  for (const settings_row_place& at : settings_row_places()) draw_row(r, world(), g, at, ts);
+  for (const settings_row_place& at : layout_.places()) draw_row(r, world(), g, layout_, at, ts);
 }
 
 void open_settings_card(world& w) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/entity.hpp"
+#include "guide/settings_rows.hpp"
 
 namespace sc {
 
@@ -25,6 +26,9 @@ class settings_card : public entity {
   bool modal() const override { return true; }
   void on_pointer_pressed() override;
   void gui(renderer& r) override;
+
+ private:
+  settings_layout layout_;  // which page each panel shows
 };
 
 void open_settings_card(world& w);

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/world.hpp"
-#include "game/game_state.hpp"
 #include "game/sounds.hpp"
-#include "guide/guide_settings.hpp"
-#include "guide/ufo_hunt_choice.hpp"
 #include "platform/platform.hpp"
 
 namespace sc {
@@ -21,6 +19,7 @@ constexpr settings_panel k_panels[] = {
     {"SETTINGS", {20, k_top, 370, k_bottom}},
     {"SOUND", {910, k_top, 1260, k_bottom}},
 };
+static_assert(std::size(k_panels) == k_panel_count);
 constexpr double k_inset = 16, k_first_row = k_top + 80, k_row_h = 100, k_gap = 14;
 
 constexpr entity::box row_box(int panel, int i) {
@@ -28,52 +27,66 @@ constexpr entity::box row_box(int panel, int i) {
   const double top = k_first_row + i * (k_row_h + k_gap);
   return {p.left + k_inset, top, p.right - k_inset, top + k_row_h};
 }
+static_assert(row_box(0, k_rows_per_panel - 1).bottom <= k_bottom - k_inset,
+              "the rows fit their panel");
 
-constexpr settings_row_place k_rows[] = {
-    {settings_row::names, row_box(0, 0)},    {settings_row::easy_reading, row_box(0, 1)},
-    {settings_row::ufo_hunt, row_box(0, 2)}, {settings_row::first_steps, row_box(0, 3)},
-    {settings_row::close, row_box(0, 4)},    {settings_row::sound, row_box(1, 0)},
-    {settings_row::volume, row_box(1, 1)},   {settings_row::effects, row_box(1, 2)},
-    {settings_row::music, row_box(1, 3)},    {settings_row::read_aloud, row_box(1, 4)},
-};
-static_assert(row_box(0, 4).bottom <= k_bottom - k_inset, "the rows fit their panel");
-
-std::string_view on_off(bool on) {
-  return on ? "ON" : "OFF";
-}
-
-void change_guide(world& w, bool guide_options::*choice) {
-  guide_options& g = state(w).guide;
-  g.*choice = !(g.*choice);
-  save_guide_settings(w);
-}
-
-void change_sound(world& w, bool sound_levels::*choice) {
-  sound_levels l = w.os().sound_switches();
-  l.*choice = !(l.*choice);
-  w.os().set_sound_switches(l);
-}
-
-void set_volume(world& w, double master) {
-  sound_levels l = w.os().sound_switches();
-  l.master = master;
-  w.os().set_sound_switches(l);
+// Close stays at the foot of the left panel on every page.
+constexpr int closing_rows(int panel) {
+  return panel == 0 ? 1 : 0;
 }
 
 }  // namespace
+
+settings_layout::settings_layout(std::span<const choice> table, std::array<int, k_panel_count> page)
+    : table_(table) {
+  for (int p = 0; p < k_panel_count; ++p) {
+    // The panel's choices by their order; the table is small, so a plain selection does.
+    std::array<const choice*, k_panel_count * k_rows_per_panel * 4> mine{};
+    std::size_t n = 0;
+    for (const choice& c : table)
+      if (c.row.panel == p && n < mine.size()) mine[n++] = &c;
+    std::stable_sort(mine.begin(), mine.begin() + n,
+                     [](const choice* a, const choice* b) { return a->row.order < b->row.order; });
+    const std::size_t room = k_rows_per_panel - closing_rows(p);
+    // A More row takes the last place of every page once the choices do not fit.
+    const std::size_t per_page = n <= room ? room : room - 1;
+    pages_[p] = n <= room ? 1 : int((n + per_page - 1) / per_page);
+    page_[p] = std::clamp(page[p], 0, pages_[p] - 1);
+    std::snprintf(page_words_[p].data(), page_words_[p].size(), "%d of %d", page_[p] + 1,
+                  pages_[p]);
+    int slot = 0;
+    for (std::size_t i = page_[p] * per_page; i < n && i < (page_[p] + 1) * per_page; ++i)
+      rows_[count_++] = {mine[i]->key, row_kind::choice, mine[i], p, row_box(p, slot++)};
+    if (pages_[p] > 1) rows_[count_++] = {"more", row_kind::more, nullptr, p, row_box(p, slot)};
+    if (closing_rows(p) > 0)
+      rows_[count_++] = {"close", row_kind::close, nullptr, p, row_box(p, k_rows_per_panel - 1)};
+  }
+}
+
+const settings_row_place* settings_layout::at(double x, double y) const {
+  for (const settings_row_place& r : places())
+    if (x >= r.box.left && x <= r.box.right && y >= r.box.top && y <= r.box.bottom) return &r;
+  return nullptr;
+}
+
+settings_layout settings_layout::turned(int panel) const {
+  std::array<int, k_panel_count> next = page_;
+  next[panel] = (next[panel] + 1) % pages_[panel];
+  return settings_layout(table_, next);
+}
 
 std::span<const settings_panel> settings_panels() {
   return k_panels;
 }
 
 std::span<const settings_row_place> settings_row_places() {
-  return k_rows;
+  static const settings_layout first;
+  return first.places();
 }
 
 const settings_row_place* settings_row_at(double x, double y) {
-  for (const settings_row_place& r : k_rows)
-    if (x >= r.box.left && x <= r.box.right && y >= r.box.top && y <= r.box.bottom) return &r;
-  return nullptr;
+  static const settings_layout first;
+  return first.at(x, y);
 }
 
 int volume_step_at(const entity::box& row, double x) {
@@ -88,96 +101,30 @@ int volume_step_of(double master) {
   return std::clamp(static_cast<int>(std::ceil(master * k_volume_steps - 1e-9)), 1, k_volume_steps);
 }
 
-std::string_view settings_row_label(settings_row r) {
-  switch (r) {
-    case settings_row::names:
-      return "Names";
-    case settings_row::easy_reading:
-      return "Easy reading";
-    case settings_row::ufo_hunt:
-      return "UFO hunt";
-    case settings_row::first_steps:
-      return "First steps";
-    case settings_row::close:
+std::string_view settings_row_label(const settings_row_place& at) {
+  switch (at.kind) {
+    case row_kind::choice:
+      return at.setting->label;
+    case row_kind::close:
       return "Close";
-    case settings_row::sound:
-      return "Sound";
-    case settings_row::volume:
-      return "Volume";
-    case settings_row::effects:
-      return "Effects";
-    case settings_row::music:
-      return "Music";
-    case settings_row::read_aloud:
-      return "Read-aloud";
+    case row_kind::more:
+      return "More";
   }
   return "";
 }
 
-std::string_view settings_row_value(world& w, settings_row r) {
-  const guide_options& g = state(w).guide;
-  switch (r) {
-    case settings_row::names:
-      return on_off(g.names);
-    case settings_row::easy_reading:
-      return on_off(g.easy_reading);
-    case settings_row::ufo_hunt:
-      return g.ufo_hunt ? "SHOWN" : "HIDDEN";
-    case settings_row::first_steps:
-      // On: the hints come on the next visit to the solar system. Once they have run they are
-      // done, which the child did, not turned off, which the child did not.
-      return g.hints_seen ? "DONE" : "ON";
-    case settings_row::sound:
-      return on_off(w.os().sound_switches().master > 0);
-    case settings_row::effects:
-      return on_off(w.os().sound_switches().effects);
-    case settings_row::music:
-      return on_off(w.os().sound_switches().score);
-    case settings_row::read_aloud:
-      return on_off(w.os().sound_switches().reading);
-    case settings_row::close:
-    case settings_row::volume:
-      break;
-  }
-  return "";
+std::string_view settings_row_value(world& w, std::string_view key) {
+  const choice* c = find_choice(key);
+  return c != nullptr ? choice_word(*c, choice_value(w, *c)) : std::string_view{};
 }
 
 void press_settings_row(world& w, const settings_row_place& at, double x) {
-  switch (at.row) {
-    case settings_row::names:
-      change_guide(w, &guide_options::names);
-      break;
-    case settings_row::easy_reading:
-      change_guide(w, &guide_options::easy_reading);
-      break;
-    case settings_row::ufo_hunt:
-      change_guide(w, &guide_options::ufo_hunt);
-      show_ufo_hunt_choice(w);
-      break;
-    case settings_row::first_steps:
-      change_guide(w, &guide_options::hints_seen);
-      break;
-    case settings_row::sound: {
-      const double now = w.os().sound_switches().master;
-      set_volume(w, now > 0 ? 0 : w.os().audible_volume());
-      break;
-    }
-    case settings_row::volume: {
-      set_volume(w, double(volume_step_at(at.box, x)) / k_volume_steps);
-      break;
-    }
-    case settings_row::effects:
-      change_sound(w, &sound_levels::effects);
-      break;
-    case settings_row::music:
-      change_sound(w, &sound_levels::score);
-      break;
-    case settings_row::read_aloud:
-      change_sound(w, &sound_levels::reading);
-      break;
-    case settings_row::close:
-      return;
-  }
+  if (at.kind != row_kind::choice) return;
+  const choice& c = *at.setting;
+  if (c.look == choice_look::volume_bars)
+    change_choice(w, c, double(volume_step_at(at.box, x)) / k_volume_steps);
+  else
+    change_choice(w, c, choice_value(w, c) > 0.5 ? 0 : 1);
   // Heard at the volume just chosen, and not at all with the effects off.
   w.os().play_sound(sounds::button_press);
 }

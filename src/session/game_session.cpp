@@ -1,6 +1,7 @@
 #include "session/game_session.hpp"
 
 #include "app/automation/input_script.hpp"
+#include "guide/choices.hpp"
 #include "platform/headless_platform.hpp"
 #include "session/game_screens.hpp"
 
@@ -14,8 +15,13 @@ game_session::game_session(platform& os, renderer& gfx, std::optional<std::uint6
   add_game_screens(w);
 }
 
-void game_session::start() {
+void game_session::start(std::vector<given_choice> given) {
+  gs.given_choices = std::move(given);
   w.start(k_rm_first);
+}
+
+bool check_given_setting(const std::string& key, double value, std::string& why) {
+  return check_given_choice(key, value, why);
 }
 
 void apply_script_event(game_session& s, const script_event& ev, headless_platform* scripted) {

@@ -28,15 +28,33 @@ TEST(cli, accepts_the_documented_options) {
 
 TEST(cli, rejects_bad_input_with_a_message) {
   const std::vector<std::vector<std::string>> bad = {
-      {"x", "--frobnicate"},      {"x", "--frames"},        {"x", "--frames", "-3"},
-      {"x", "--frames", "12abc"}, {"x", "--seed", "minus"}, {"x", "--platform", "amiga"},
-      {"x", "--window", "100"},   {"x", "--window", "0x0"}, {"x", "--window", "axb"},
+      {"x", "--frobnicate"},      {"x", "--frames"},
+      {"x", "--frames", "-3"},    {"x", "--frames", "12abc"},
+      {"x", "--seed", "minus"},   {"x", "--platform", "amiga"},
+      {"x", "--window", "100"},   {"x", "--window", "0x0"},
+      {"x", "--window", "axb"},   {"x", "--set"},
+      {"x", "--set", "names"},    {"x", "--set", "=1"},
+      {"x", "--set", "names=on"}, {"x", "--set", "names=2"},
+      {"x", "--set", "volume=1"}, {"x", "--set", "master=nan"},
   };
   for (const auto& args : bad) {
     std::string err;
     EXPECT_FALSE(parse_cli(args, err)) << args.back();
     EXPECT_FALSE(err.empty()) << args.back();
   }
+}
+
+TEST(cli, keeps_each_set_in_the_order_given) {
+  std::string err;
+  auto o =
+      parse_cli({"x", "--set", "helpers=0", "--set", "master=0.25", "--set", "helpers=1"}, err);
+  ASSERT_TRUE(o) << err;
+  ASSERT_EQ(o->settings.size(), 3u);
+  EXPECT_EQ(o->settings[0].key, "helpers");
+  EXPECT_EQ(o->settings[0].value, 0);
+  EXPECT_EQ(o->settings[1].key, "master");
+  EXPECT_EQ(o->settings[1].value, 0.25);
+  EXPECT_EQ(o->settings[2].value, 1);
 }
 
 TEST(input_script, parses_every_event_and_orders_by_frame) {

@@ -124,7 +124,7 @@ TEST(easy_reading, switched_on_the_card_it_grows_at_once) {
   g.tap(k_gear_x, k_gear_y);
   const double before = of(text_call(g, is("Names"))).scale;
   for (const settings_row_place& p : settings_row_places())
-    if (p.row == settings_row::easy_reading)
+    if (p.key == "easy_reading")
       g.tap((p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2);
   ASSERT_TRUE(g.gs().guide.easy_reading);
   EXPECT_NEAR(of(text_call(g, is("Names"))).scale / before, 1.3, 1e-6);

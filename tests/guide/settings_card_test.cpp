@@ -17,13 +17,13 @@ namespace {
 
 using testing::guide_session;
 
-const settings_row_place& place_of(settings_row r) {
+const settings_row_place& place_of(std::string_view r) {
   for (const settings_row_place& p : settings_row_places())
-    if (p.row == r) return p;
+    if (p.key == r) return p;
   throw std::runtime_error("no such row");
 }
 
-void tap_row(guide_session& g, settings_row r) {
+void tap_row(guide_session& g, std::string_view r) {
   const entity::box b = place_of(r).box;
   g.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
 }
@@ -69,10 +69,10 @@ TEST(settings_card, opens_from_the_gear_and_the_tap_that_closes_it_does_nothing_
 
   // A near miss between two rows keeps the card; Close closes it, and then EXPLORE works.
   open_card(g);
-  const entity::box names = place_of(settings_row::names).box;
+  const entity::box names = place_of("names").box;
   g.tap((names.left + names.right) / 2, names.bottom + 5);
   EXPECT_EQ(g.count<settings_card>(), 1);
-  tap_row(g, settings_row::close);
+  tap_row(g, "close");
   EXPECT_EQ(g.count<settings_card>(), 0);
   g.tap(640, 250);
   g.frames(2);
@@ -91,14 +91,14 @@ TEST(settings_card, no_gear_with_the_helpers_off) {
 
 TEST(settings_card, each_helper_row_flips_its_choice_and_guide_txt_keeps_it) {
   struct row_case {
-    settings_row row;
+    std::string_view row;
     bool guide_options::*choice;
   };
   const row_case rows[] = {
-      {settings_row::names, &guide_options::names},
-      {settings_row::easy_reading, &guide_options::easy_reading},
-      {settings_row::ufo_hunt, &guide_options::ufo_hunt},
-      {settings_row::first_steps, &guide_options::hints_seen},
+      {"names", &guide_options::names},
+      {"easy_reading", &guide_options::easy_reading},
+      {"ufo_hunt", &guide_options::ufo_hunt},
+      {"hints_seen", &guide_options::hints_seen},
   };
   for (const row_case& c : rows) {
     guide_session first;
@@ -135,10 +135,10 @@ TEST(settings_card, first_steps_asked_for_again_come_on_the_next_visit) {
   g.start();
   g.frames(2);
   open_card(g);
-  EXPECT_EQ(settings_row_value(g.w(), settings_row::first_steps), "DONE");
-  tap_row(g, settings_row::first_steps);
-  EXPECT_EQ(settings_row_value(g.w(), settings_row::first_steps), "ON");
-  tap_row(g, settings_row::close);
+  EXPECT_EQ(settings_row_value(g.w(), "hints_seen"), "DONE");
+  tap_row(g, "hints_seen");
+  EXPECT_EQ(settings_row_value(g.w(), "hints_seen"), "ON");
+  tap_row(g, "close");
   g.tap(640, 250);
   g.frames(2);
   ASSERT_EQ(g.w().screen().name, k_rm_solar_system);
@@ -163,13 +163,13 @@ sound_levels saved_sound(guide_session& g) {
 
 TEST(settings_card, each_sound_switch_flips_alone_and_sound_json_keeps_it) {
   struct row_case {
-    settings_row row;
+    std::string_view row;
     bool sound_levels::*choice;
   };
   const row_case rows[] = {
-      {settings_row::effects, &sound_levels::effects},
-      {settings_row::music, &sound_levels::score},
-      {settings_row::read_aloud, &sound_levels::reading},
+      {"effects", &sound_levels::effects},
+      {"score", &sound_levels::score},
+      {"reading", &sound_levels::reading},
   };
   for (const row_case& c : rows) {
     guide_session g;
@@ -194,7 +194,7 @@ TEST(settings_card, the_volume_row_sets_five_steps_and_sound_off_comes_back_to_t
   g.start();
   g.frames(2);
   open_card(g);
-  const entity::box v = place_of(settings_row::volume).box;
+  const entity::box v = place_of("master").box;
   const double step_w = (v.right - v.left) / k_volume_steps;
   for (int step = 1; step <= k_volume_steps; ++step) {
     g.tap(v.left + step_w * (step - 0.5), (v.top + v.bottom) / 2);
@@ -204,12 +204,12 @@ TEST(settings_card, the_volume_row_sets_five_steps_and_sound_off_comes_back_to_t
   g.tap(v.left + step_w * 1.5, v.bottom - 2);  // the second bar
   ASSERT_DOUBLE_EQ(g.os.sound_switches().master, 0.4);
 
-  tap_row(g, settings_row::sound);
+  tap_row(g, "sound");
   EXPECT_EQ(saved_sound(g).master, 0);
-  EXPECT_EQ(settings_row_value(g.w(), settings_row::sound), "OFF");
-  tap_row(g, settings_row::sound);
+  EXPECT_EQ(settings_row_value(g.w(), "sound"), "OFF");
+  tap_row(g, "sound");
   EXPECT_DOUBLE_EQ(saved_sound(g).master, 0.4);
-  EXPECT_EQ(settings_row_value(g.w(), settings_row::sound), "ON");
+  EXPECT_EQ(settings_row_value(g.w(), "sound"), "ON");
 }
 
 TEST(settings_card, a_damaged_sound_json_shows_the_defaults_says_so_once_and_is_replaced) {
@@ -220,12 +220,12 @@ TEST(settings_card, a_damaged_sound_json_shows_the_defaults_says_so_once_and_is_
   g.frames(2);
   open_card(g);
   g.frames(3);  // the card asks for the switches every frame it draws
-  EXPECT_EQ(settings_row_value(g.w(), settings_row::effects), "ON");
+  EXPECT_EQ(settings_row_value(g.w(), "effects"), "ON");
   EXPECT_EQ(volume_step_of(g.os.sound_switches().master), 4);
   int said = 0;
   for (const std::string& line : g.console) said += line.rfind("sound:", 0) == 0 ? 1 : 0;
   EXPECT_EQ(said, 1);
-  tap_row(g, settings_row::music);
+  tap_row(g, "score");
   sound_levels want;
   want.score = false;
   const sound_levels got = saved_sound(g);
@@ -241,10 +241,10 @@ TEST(settings_card, a_row_tap_and_close_each_ask_for_the_press_sound_once) {
   g.frames(2);
   open_card(g);
   g.os.sounds.clear();
-  tap_row(g, settings_row::names);
+  tap_row(g, "names");
   EXPECT_EQ(g.os.sounds, std::vector<std::string>{"snd_button_press"});
   g.os.sounds.clear();
-  tap_row(g, settings_row::close);
+  tap_row(g, "close");
   EXPECT_EQ(g.os.sounds, std::vector<std::string>{"snd_button_press"});
 }
 

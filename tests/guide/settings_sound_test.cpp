@@ -42,9 +42,9 @@ struct sdl_session {
     s->input.pointer_up(0);
     frames(1);
   }
-  void tap_row(settings_row r) {
+  void tap_row(std::string_view r) {
     for (const settings_row_place& p : settings_row_places())
-      if (p.row == r) tap((p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2);
+      if (p.key == r) tap((p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2);
   }
   void key(SDL_Keycode k) {
     SDL_Event ev{};
@@ -65,16 +65,16 @@ TEST(settings_sound, the_rows_reach_the_mixer_and_the_keys_reach_the_card) {
   sdl_session g;
   g.tap(k_gear_x, k_gear_y);
   sound_levels want;
-  g.tap_row(settings_row::effects);
+  g.tap_row("effects");
   want.effects = false;
   expect_levels(g.os.mixer_levels(), want, "effects");
-  g.tap_row(settings_row::music);
+  g.tap_row("score");
   want.score = false;
   expect_levels(g.os.mixer_levels(), want, "music");
-  g.tap_row(settings_row::read_aloud);
+  g.tap_row("reading");
   want.reading = false;
   expect_levels(g.os.mixer_levels(), want, "read-aloud");
-  g.tap_row(settings_row::sound);
+  g.tap_row("sound");
   want.master = 0;
   expect_levels(g.os.mixer_levels(), want, "sound off");
 
@@ -85,8 +85,8 @@ TEST(settings_sound, the_rows_reach_the_mixer_and_the_keys_reach_the_card) {
   want.effects = true;
   expect_levels(g.os.mixer_levels(), want, "keys");
   expect_levels(g.os.sound_switches(), want, "keys");
-  EXPECT_EQ(settings_row_value(g.s->w, settings_row::sound), "ON");
-  EXPECT_EQ(settings_row_value(g.s->w, settings_row::effects), "ON");
+  EXPECT_EQ(settings_row_value(g.s->w, "sound"), "ON");
+  EXPECT_EQ(settings_row_value(g.s->w, "effects"), "ON");
   EXPECT_EQ(volume_step_of(g.os.sound_switches().master), 1);
 }
 

@@ -32,11 +32,9 @@ std::string planet_txt(const guide_session& g) {
 void tap_ufo_row(guide_session& g) {
   g.tap(k_gear_x, k_gear_y);
   for (const settings_row_place& p : settings_row_places())
-    if (p.row == settings_row::ufo_hunt)
-      g.tap((p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2);
+    if (p.key == "ufo_hunt") g.tap((p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2);
   for (const settings_row_place& p : settings_row_places())
-    if (p.row == settings_row::close)
-      g.tap((p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2);
+    if (p.key == "close") g.tap((p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2);
 }
 
 // A kind's trace fields, to compare a button put back with one the screen made.

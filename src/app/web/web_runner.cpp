@@ -54,7 +54,7 @@ class web_game {
     // A still screen is neither drawn nor copied to the canvas again, which then keeps its
     // picture; "?drawstill" draws every frame, for before-and-after runs.
     window_->gl().skip_still_frames(EM_ASM_INT({ return Module.scDrawStill ? 1 : 0; }) == 0);
-    session_.start();
+    session_.start(o.settings);
   }
 
   void tick() {
