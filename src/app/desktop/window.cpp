@@ -83,6 +83,26 @@ void x11_apply_geometry(SDL_Window* w) {
 void x11_apply_geometry(SDL_Window*) {}
 #endif
 
+// The window's own surface is never larger than this a side: the X present path under a
+// software renderer aborts on a 32767 x 32767 window, and the frame drawn into it is capped far
+// below anyway. It still covers an 8K display.
+constexpr int k_max_window_side = 8192;
+
+// Holds a window grown past the cap (by a window manager, xdotool, a remembered size) at it.
+bool hold_window_at_cap(SDL_Window* w, bool& said) {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(w, &ww, &wh);
+  if (ww <= k_max_window_side && wh <= k_max_window_side) return false;
+  const int cw = std::min(ww, k_max_window_side), ch = std::min(wh, k_max_window_side);
+  SDL_SetWindowSize(w, cw, ch);
+  x11_apply_geometry(w);
+  if (!said)
+    std::printf("window: %dx%d is larger than the game's largest window (%dx%d); kept at %dx%d\n",
+                ww, wh, k_max_window_side, k_max_window_side, cw, ch);
+  said = true;
+  return true;
+}
+
 }  // namespace
 
 void tune_allocator() {
@@ -161,7 +181,8 @@ bool game_window::open_sdl(const window_options& options, std::string& error) {
   if (options.fullscreen && !options.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   auto create = [&] {
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            std::max(1, options.width), std::max(1, options.height), flags);
+                            std::clamp(options.width, 1, k_max_window_side),
+                            std::clamp(options.height, 1, k_max_window_side), flags);
   };
   window_ = create();
   if (window_ == nullptr && window_depth > 0) {
@@ -173,6 +194,13 @@ bool game_window::open_sdl(const window_options& options, std::string& error) {
   if (window_ == nullptr) {
     error = std::string("SDL window: ") + SDL_GetError();
     return false;
+  }
+  // A window manager keeps to this; without one, handle_resize holds the window at it.
+  SDL_SetWindowMaximumSize(window_, k_max_window_side, k_max_window_side);
+  if (options.width > k_max_window_side || options.height > k_max_window_side) {
+    std::printf("window: %dx%d is larger than the game's largest window (%dx%d)\n", options.width,
+                options.height, k_max_window_side, k_max_window_side);
+    cap_said_ = true;
   }
   context_ = SDL_GL_CreateContext(window_);
   if (context_ == nullptr) {
@@ -382,6 +410,7 @@ void game_window::drawable_size(int& pw, int& ph) const {
 }
 
 void game_window::handle_resize() {
+  if (!headless_) hold_window_at_cap(window_, cap_said_);
   int pw = headless_w_, ph = headless_h_;
   if (!headless_) drawable_size(pw, ph);
 #if defined(__EMSCRIPTEN__)

@@ -87,6 +87,7 @@ class game_window {
   std::shared_ptr<gl::debug_sink> sink_;
   letterbox frame_px_;      // where the frame lands in the drawable, in pixels
   int max_frame_side_ = 0;  // the largest frame side the driver holds (0 before GL is up)
+  bool cap_said_ = false;   // the window was held at its largest size, and the console told
   int fitted_w_ = -1, fitted_h_ = -1;  // the drawable size frame_px_ was fitted to
 };
 
