@@ -18,7 +18,7 @@ namespace {
 
 constexpr double k_ring_width = 64;
 constexpr double k_ring_alpha = 0.6;
-constexpr double k_name_room = 68;      // one column of the row, less a gap
+constexpr double k_name_room = 62;      // one column of the row, less a finger's gap
 constexpr double k_glyph_width = 14.4;  // Courier at 24 px advances 0.6 em
 constexpr double k_name_scale = 0.7;
 
@@ -54,18 +54,24 @@ void body_button::on_global_released() {
 }
 
 // A ball shaded like the joystick knob, in the body's colour, inside the autopilot ring, with
-// the name over it: the dwarf planets look alike, so the name is what tells them apart.
+// the name over it in white, which reads on its plate where the body's colour did not: the
+// dwarf planets look alike, so the name is what tells them apart.
 void body_button::draw(renderer& r) {
   if (!visible) return;
   overlay_space(r);
   r.image(assets::spr_joystick_knob, 0, x, y, image_xscale, image_yscale, 0, tint, 1);
   r.image(assets::spr_round_button, 0, x, y, image_xscale, image_yscale, 0, colours::white,
           k_ring_alpha);
+  // A long name is narrowed to its column, never shortened: its letters keep their height, which
+  // grows on a phone with the helpers' other texts, so "Makemake" reads at phone size too.
   const double len = static_cast<double>(std::max<std::size_t>(planet_name.size(), 1));
-  const double scale = std::min(k_name_scale, k_name_room / (k_glyph_width * len));
-  const double w = k_glyph_width * scale * len, top = y - k_ring_width / 2 * image_yscale;
-  guide_panel(r, x - w / 2 - 3, top - 20, x + w / 2 + 3, top - 2, 0.7);
-  guide_text(r, x, top - 11, planet_name, scale, halign::center, valign::middle, tint);
+  const double tall = k_name_scale * guide_text_scale(world());
+  const double wide = std::min(tall, k_name_room / (k_glyph_width * len));
+  const double w = k_glyph_width * wide * len, top = y - k_ring_width / 2 * image_yscale;
+  const double h = 26 * tall;
+  guide_panel(r, x - w / 2 - 3, top - h - 2, x + w / 2 + 3, top - 2, 0.85);
+  guide_text(r, x, top - 2 - h / 2, planet_name, wide, tall, halign::center, valign::middle,
+             k_guide_text, 1, -1);
   r.set_lighting(true);
 }
 

@@ -50,6 +50,32 @@ TEST(body_row, plus_shows_and_hides_the_row_and_a_hidden_row_takes_no_touch) {
   g.w().each<body_button>([](body_button& b) { EXPECT_FALSE(b.visible) << b.kind_name(); });
 }
 
+// The names over the row keep their letters' height (larger on a phone) and a gap between
+// neighbours: "Makemake" once touched "Haumea" and stood 6 points tall on a phone.
+TEST(body_row, names_keep_their_height_and_a_gap_between_them) {
+  for (double shown : {800.0, 390.0}) {
+    guide_session g;
+    g.gfx.set_shown_height(shown);
+    g.explore();
+    g.tap(k_more_x, k_more_y);
+    g.frames(1);
+    int names = 0;
+    for (const draw_call& c : g.gfx.calls()) {
+      if (c.op != draw_op::text) continue;
+      bool row_name = false;
+      g.w().each<body_button>(
+          [&](body_button& b) { row_name = row_name || c.text == b.planet_name; });
+      if (!row_name) continue;
+      ++names;
+      EXPECT_GE(c.yscale, shown < 640 ? 0.9 : 0.7) << c.text << " at " << shown;
+      // Courier advances 0.6 of its 24 points: the name's width inside its column.
+      EXPECT_LE(14.4 * c.xscale * static_cast<double>(c.text.size()), k_body_row_step - 8)
+          << c.text;
+    }
+    EXPECT_EQ(names, 8) << shown;
+  }
+}
+
 TEST(body_row, each_button_names_its_body_in_the_autopilot_caption) {
   struct row {
     const char* kind;
