@@ -11,6 +11,16 @@ function showMessage(text) {
   message.style.display = 'flex';
 }
 
+// A note over the game that goes by itself and lets every touch through to it.
+function showNotice(text, seconds) {
+  var notice = document.getElementById('notice');
+  notice.textContent = text;
+  notice.style.opacity = '1';
+  notice.style.display = 'block';
+  setTimeout(function () { notice.style.opacity = '0'; }, seconds * 1000);
+  setTimeout(function () { notice.style.display = 'none'; }, seconds * 1000 + 1000);
+}
+
 function hasWebGL2() {
   try {
     return !!document.createElement('canvas').getContext('webgl2');
@@ -91,6 +101,9 @@ var Module = {
   },
   onRuntimeInitialized: function () {
     loading.style.display = 'none';
+    if (Module.scNothingKept)
+      showNotice('This browser will not keep your choices or stars: they are gone when you ' +
+                 'close the page. You can still play!', 10);
     document.getElementById('fullscreen').style.display = matchMedia('(pointer: coarse)').matches ? 'block' : 'none';
     // The planet maps are needed only after EXPLORE; they arrive while the start screen shows,
     // and the game reads them once the package has put them in place.
@@ -105,6 +118,12 @@ var Module = {
     Module.scAfterFirstFrame(function () {
       loadScript('content-rest.js').catch(function (e) { console.log(e.message); });
     });
+  },
+  // The game cannot use a parameter of the address (seed, frames, input): say which, and how.
+  scCannotStart: function (why) {
+    if (Module.scInputFailed && /input script/.test(why)) why = 'cannot fetch the input script ' + Module.scInputFailed;
+    showMessage('Solar Cockpit cannot start with this address: ' + why +
+                '. Change or remove that part of the address, then reload.');
   },
   onAbort: function (what) { showMessage('Solar Cockpit stopped: ' + what); },
 };

@@ -1,6 +1,7 @@
 // Runs inside solar-cockpit.js before the game starts: the page's address becomes the command
-// line, the settings folder is read back from IndexedDB, and an input script named in the
-// address is fetched from beside the page. The game's main() waits for all of it.
+// line, the settings folder is read back from IndexedDB (settings_store.js), and an input
+// script named in the address is fetched from beside the page. The game's main() waits for all
+// of it.
 (function () {
   var params = new URLSearchParams(location.search);
   var args = [];
@@ -16,13 +17,8 @@
 
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {
-    FS.mkdir('/settings');
-    FS.mount(IDBFS, {}, '/settings');
     addRunDependency('settings');
-    FS.syncfs(true, function (err) {
-      if (err) console.log('settings: cannot read the saved settings: ' + err);
-      removeRunDependency('settings');
-    });
+    scStore.load(function () { removeRunDependency('settings'); });
     if (input) {
       addRunDependency('input');
       fetch(input).then(function (r) {
@@ -32,22 +28,20 @@
         FS.mkdir('/input');
         FS.writeFile('/input/script.txt', text);
       }).catch(function (e) {
+        Module['scInputFailed'] = input + ' (' + e.message + ')';
         console.log('input: cannot fetch ' + input + ': ' + e);
       }).finally(function () { removeRunDependency('input'); });
     }
   });
 
-  // IndexedDB takes one copy at a time: a save during a copy asks for one more afterwards.
-  var syncing = false, again = false;
+  // Copies stored in IndexedDB so far (settings_store.js); tests wait on it.
   Module['scSaves'] = 0;
-  globalThis.scPersist = function () {
-    if (syncing) { again = true; return; }
-    syncing = true;
-    FS.syncfs(false, function (err) {
-      syncing = false;
-      if (err) console.log('settings: cannot store the settings: ' + err);
-      else Module['scSaves']++;
-      if (again) { again = false; globalThis.scPersist(); }
-    });
-  };
+  Module['scTrouble'] = 0;
+  // Closing a tab on a phone may give no beforeunload: the game treats the page's going like
+  // being hidden (its step saves), and anything still waiting is handed to storage at once.
+  addEventListener('pagehide', function () {
+    if (Module['_sc_page_leaving']) Module['_sc_page_leaving']();
+    scStore.flush();
+  });
+  globalThis.scPersist = function (path) { scStore.save(path); };
 })();

@@ -157,6 +157,37 @@ TEST_F(flow, going_to_the_background_on_the_start_screen_saves_once_per_change) 
   EXPECT_TRUE(file_exists()) << "the next change to the background saves again";
 }
 
+// A page left right after a choice must find it again: with the helpers on, each start-screen
+// choice is written the frame it is made; with them off the start screen writes nothing.
+TEST_F(flow, start_screen_choices_are_saved_as_made_with_the_helpers_on_only) {
+  for (bool helpers : {true, false}) {
+    boot();
+    frames(1);
+    s->gs.guide.on = helpers;
+    save_occasions saves;
+    saves.check_choices(s->w);
+    ::unlink(file().c_str());
+    saves.check_choices(s->w);
+    EXPECT_FALSE(file_exists()) << "no change, nothing written";
+    for (auto change :
+         {+[](game_state& g) { g.starfield = 0; }, +[](game_state& g) { g.cockpit = 3; },
+          +[](game_state& g) { g.enable_ufos = 1; }}) {
+      change(s->gs);
+      saves.check_choices(s->w);
+      EXPECT_EQ(file_exists(), helpers) << "helpers " << helpers;
+      if (helpers) {
+        EXPECT_NE(contents().find("\"starfield\":0.0"), std::string::npos) << contents();
+      }
+      ::unlink(file().c_str());
+    }
+    to_solar_system();
+    ::unlink(file().c_str());
+    s->gs.cockpit = 4;
+    saves.check_choices(s->w);
+    EXPECT_FALSE(file_exists()) << "only the start screen's choices";
+  }
+}
+
 TEST_F(flow, the_end_of_a_run_saves_on_either_screen) {
   for (bool solar : {false, true}) {
     boot();

@@ -112,7 +112,7 @@ test('a reload keeps a changed setting', async () => {
   let p = toPage(640, 410, 1280, 800);
   await page.mouse.click(p.x, p.y);
   await waitFrame(page, (t) => t.globals.starfield === 0, 'the starfield switched off');
-  // The start screen saves nothing; EXPLORE does.
+  // EXPLORE saves (with the helpers on, the choice itself was saved too).
   p = toPage(640, 250, 1280, 800);
   await page.mouse.click(p.x, p.y);
   await waitFrame(page, (t) => t.screen === 'rm_solar_system', 'the solar system');

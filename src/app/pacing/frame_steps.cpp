@@ -47,6 +47,7 @@ void frame_steps::step() {
     apply_script_event(s_, script_->events[next_event_++], &os_);
   saves_.check_background(s_.w);
   s_.run_frame();
+  saves_.check_choices(s_.w);
   trace_.write(s_.w, s_.gs, frame_);
   ++frame_;
 }

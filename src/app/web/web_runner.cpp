@@ -15,6 +15,7 @@
 #include "app/pacing/frame_clock.hpp"
 #include "app/pacing/frame_steps.hpp"
 #include "app/pacing/smooth_frames.hpp"
+#include "guide/save_notice.hpp"
 #include "missions/certificate.hpp"
 #include "platform/web/picture_download.hpp"
 #include "platform/web/web_platform.hpp"
@@ -105,6 +106,7 @@ class web_game {
     smooth_.after_pass(session_.w, n, std::max(work, since_last));
     if (smooth_.may_prepare(maps_arrived_))
       smooth_.prepare(clock_.wait_time(emscripten_get_now() / 1000.0) - 0.004);
+    if (os_.take_store_failure()) tell_save_failed(session_.w);
     show_readings();
     if (steps_.finished()) finish();
   }
@@ -222,6 +224,14 @@ const char* on_leave(int, const void*, void*) {
   g_game->page_hidden(true);
   return nullptr;  // no "leave this page?" question
 }
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void sc_page_leaving() {
+  if (g_game != nullptr) g_game->page_hidden(true);
+}
+
+namespace {
 
 EM_BOOL on_resize(int, const EmscriptenUiEvent*, void*) {
   g_game->fit_to_page();

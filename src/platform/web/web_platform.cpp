@@ -92,12 +92,22 @@ void web_platform::stop_reading() {
 bool web_platform::write_file_atomic(const std::string& path, std::string_view content,
                                      std::string& why) {
   if (!sdl_platform::write_file_atomic(path, content, why)) return false;
-  // The copy runs asynchronously; the page counts finished copies so tests can wait for one.
-  // Copies started while one runs are queued, because IndexedDB refuses overlapping ones.
-  EM_ASM({
-    if (globalThis.scPersist) globalThis.scPersist();
-  });
+  // The copy into IndexedDB starts now and finishes asynchronously (settings_store.js); the
+  // page counts finished copies so tests can wait for one, and keeps failed ones to try again.
+  EM_ASM(
+      {
+        if (globalThis.scPersist) globalThis.scPersist(UTF8ToString($0));
+      },
+      path.c_str());
   return true;
+}
+
+bool web_platform::take_store_failure() {
+  return EM_ASM_INT({
+           var t = Module.scTrouble | 0;
+           Module.scTrouble = 0;
+           return t;
+         }) != 0;
 }
 
 }  // namespace sc

@@ -1,7 +1,7 @@
 // The browser's platform: SDL's, with the settings folder kept in the browser's IndexedDB and
 // the readings fetched from beside the page when their text is shown.
-// Files live in memory while the page runs; after every save the folder is copied to
-// IndexedDB, so a reload or a closed tab finds the player's choices again.
+// Files live in memory while the page runs; every saved file is copied to IndexedDB at once,
+// so a reload or a closed tab finds the player's choices again.
 #pragma once
 
 #include "platform/sdl/sdl_platform.hpp"
@@ -23,6 +23,9 @@ class web_platform : public sdl_platform {
                          std::string& why) override;
   void read_aloud(std::string_view text) override;
   void stop_reading() override;
+  // True once after the browser's storage refused a copy of a saved file (once per run of
+  // failures): the game then tells the player.
+  bool take_store_failure();
   // Hidden pages and pages being left count as the app going to the background.
   void set_page_hidden(bool hidden) { set_paused(hidden); }
 };

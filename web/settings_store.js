@@ -1,0 +1,206 @@
+// The settings folder's copy in the browser's IndexedDB. The game's files live in memory while
+// the page runs; each save is copied here at once, one transaction per batch, started in the
+// same call, so a save made while the page is being hidden or left is already on its way.
+// The database keeps the layout earlier builds wrote (one record per file, keyed by its path),
+// so their players' settings still load.
+//
+// Whatever the storage does (refuses for want of room, aborts, loses its connection when the
+// player clears the site's data, holds records some other code wrote), the game plays on: a
+// copy that fails is kept and tried again at the next save and a little later; the page says so
+// once per run of failures (Module.scTrouble). Without IndexedDB at all (switched off by
+// policy, some private windows) the game plays on what is in memory, and the page says that
+// nothing will be kept (Module.scNothingKept).
+var scStore = (function () {
+  var DB = '/settings', VERSION = 21, STORE = 'FILE_DATA', FOLDER = '/settings/';
+  var FILE_MODE = 33206;  // a regular file, rw for all: what earlier builds stored
+  var MAX_BYTES = 1 << 20;  // a settings file is a few hundred bytes; more is not ours
+  // pending: path -> {bytes, seq} not yet handed to a transaction; latest: path -> the seq of
+  // its newest save, so a failed older copy never comes back over a newer one.
+  var db = null, waiting = [], pending = {}, latest = {}, seq = 0, failing = false, retry = null;
+  var delay = 1000;
+  var store = {available: true};
+
+  function factory() {
+    try {
+      return typeof indexedDB !== 'undefined' && indexedDB ? indexedDB : null;
+    } catch (e) {
+      return null;  // some browsers throw on the mere access when storage is switched off
+    }
+  }
+
+  function forget() {
+    if (db) { try { db.close(); } catch (e) { /* closed already */ } }
+    db = null;
+  }
+
+  function open(done) {
+    if (db) return done(null);
+    waiting.push(done);
+    if (waiting.length > 1) return;
+    var finish = function (err) {
+      var w = waiting;
+      waiting = [];
+      w.forEach(function (f) { f(err); });
+    };
+    var idb = factory();
+    if (!idb) return finish(new Error('this browser offers no IndexedDB'));
+    var req;
+    try {
+      req = idb.open(DB, VERSION);
+    } catch (e) {
+      return finish(e);
+    }
+    req.onupgradeneeded = function () {
+      var d = req.result;
+      var s = d.objectStoreNames.contains(STORE) ? req.transaction.objectStore(STORE)
+                                                  : d.createObjectStore(STORE);
+      if (!s.indexNames.contains('timestamp')) s.createIndex('timestamp', 'timestamp', {unique: false});
+    };
+    req.onsuccess = function () {
+      db = req.result;
+      // Clearing the site's data closes the connection: the next copy opens a new one.
+      db.onclose = function () { db = null; };
+      db.onversionchange = forget;
+      finish(null);
+    };
+    req.onerror = function (e) {
+      e.preventDefault();
+      finish(req.error || new Error('IndexedDB refused to open'));
+    };
+  }
+
+  function why(err) {
+    return err ? (err.name && err.name !== 'Error' ? err.name + ': ' : '') + (err.message || err) : 'no reason given';
+  }
+
+  // A stored record is taken only when it is one of the game's files as this folder holds
+  // them; anything else (a directory entry, a record another program left) is passed over.
+  function usable(key, value) {
+    return typeof key === 'string' && key.indexOf(FOLDER) === 0 && key.length > FOLDER.length &&
+           key.indexOf('/', FOLDER.length) < 0 && value && ArrayBuffer.isView(value.contents) &&
+           value.contents.byteLength <= MAX_BYTES;
+  }
+
+  // Fills the folder from the database, then calls done(); never fails the page's start.
+  store.load = function (done) {
+    FS.mkdir(FOLDER);
+    open(function (err) {
+      if (err) {
+        store.available = false;
+        console.log('settings: nothing will be kept in this browser (' + why(err) + ')');
+        Module['scNothingKept'] = true;
+        return done();
+      }
+      var skipped = 0, finished = false;
+      var end = function (err) {
+        if (finished) return;
+        finished = true;
+        if (err) console.log('settings: cannot read the saved settings (' + why(err) + ')');
+        if (skipped) console.log('settings: passed over ' + skipped + ' stored records that are not the game\'s files');
+        done();
+      };
+      try {
+        var tx = db.transaction([STORE], 'readonly');
+        var req = tx.objectStore(STORE).openCursor();
+        req.onsuccess = function () {
+          var c = req.result;
+          if (!c) return;
+          if (usable(c.key, c.value)) {
+            try {
+              FS.writeFile(c.key, new Uint8Array(c.value.contents));
+            } catch (e) {
+              ++skipped;
+            }
+          } else if (c.key !== DB) {
+            ++skipped;
+          }
+          c.continue();
+        };
+        tx.oncomplete = function () { end(null); };
+        tx.onabort = function () { end(tx.error); };
+      } catch (e) {
+        forget();
+        end(e);
+      }
+    });
+  };
+
+  function failed(err) {
+    if (!failing) {
+      failing = true;
+      console.log('settings: cannot store the settings in this browser (' + why(err) +
+                  '); trying again at the next save');
+      Module['scTrouble'] = 1;
+    }
+    if (!retry && Object.keys(pending).length) {
+      retry = setTimeout(function () { retry = null; flush(); }, delay);
+      delay = Math.min(delay * 2, 60000);
+    }
+  }
+
+  function stored() {
+    Module['scSaves']++;
+    delay = 1000;
+    if (failing) {
+      failing = false;
+      console.log('settings: stored again');
+    }
+  }
+
+  // Files that failed go back into the queue unless a newer save of them came since.
+  function requeue(batch) {
+    for (var p in batch) if (latest[p] === batch[p].seq) pending[p] = batch[p];
+  }
+
+  // Hands every waiting file to one transaction now. IndexedDB runs transactions on one store
+  // in the order they were made, so a copy never has to wait for the one before it.
+  function flush() {
+    if (!store.available || !Object.keys(pending).length) return;
+    if (!db) {
+      open(function (err) {
+        if (err) failed(err);
+        else flush();
+      });
+      return;
+    }
+    var batch = pending;
+    pending = {};
+    var tx;
+    try {
+      tx = db.transaction([STORE], 'readwrite');
+      var s = tx.objectStore(STORE);
+      Object.keys(batch).forEach(function (p) {
+        s.put({timestamp: new Date(), mode: FILE_MODE, contents: batch[p].bytes}, p);
+      });
+    } catch (e) {
+      // A connection closed under us (the site's data cleared): open anew on the next try.
+      forget();
+      requeue(batch);
+      failed(e);
+      return;
+    }
+    tx.oncomplete = stored;
+    // A full disk or a refused quota arrives as an abort with no request error before it.
+    tx.onabort = function () {
+      requeue(batch);
+      if (tx.error && tx.error.name === 'InvalidStateError') forget();
+      failed(tx.error);
+    };
+    if (tx.commit) tx.commit();
+  }
+
+  // Called by the game right after it wrote a file of the folder.
+  store.save = function (path) {
+    if (!store.available) return;
+    try {
+      latest[path] = ++seq;
+      pending[path] = {bytes: FS.readFile(path), seq: seq};
+    } catch (e) {
+      console.log('settings: cannot read back ' + path + ' to store it (' + why(e) + ')');
+      return;
+    }
+    flush();
+  };
+  store.flush = flush;
+  return store;
+})();
