@@ -39,13 +39,15 @@ function loadScript(src) {
   });
 }
 
-// The bar shows the share of the bytes downloaded of what the start screen needs: the game's
-// wasm (fetched here, to count it) and the first content package, which reports
-// "Downloading data... (done/total)".
+// The bar shows the share of the bytes that arrived of what the start screen needs: the game's
+// wasm (fetched here, to count it) and the first content package. It moves only once both
+// sizes are known, so it never reads more than truly arrived: the wasm's from its answer's
+// header, the package's from its loader, which names it before its download starts.
 var progress = { wasm: [0, 0], data: [0, 0] };
 function showProgress() {
+  if (!progress.wasm[1] || !progress.data[1]) return;
   var done = progress.wasm[0] + progress.data[0], total = progress.wasm[1] + progress.data[1];
-  if (total > 0) fill.style.width = Math.min(100, 100 * done / total).toFixed(1) + '%';
+  fill.style.width = Math.min(100, 100 * done / total).toFixed(1) + '%';
 }
 
 function fetchCounted(url, into) {
@@ -72,6 +74,8 @@ function fetchCounted(url, into) {
     return pump();
   });
 }
+// Asked for before the content, so its size is known while the content arrives.
+var wasmBytes = null;
 
 // The first picture waits for nothing but what it draws: the planet maps, the music and the
 // offline copy of the game are fetched after it (scAfterFirstFrame), the offline copy only
@@ -88,12 +92,18 @@ var Module = {
   scFirstFrameShown: function () {
     afterFirstFrame.splice(0).forEach(function (fn) { setTimeout(fn, 0); });
   },
+  // The loader's own total is only a guess until the answer's header comes; ours is exact.
   setStatus: function (text) {
-    var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-    if (m && +m[2] > 0) { progress.data = [+m[1], +m[2]]; showProgress(); }
+    var m = /\((\d+(?:\.\d+)?)\//.exec(text || '');
+    if (m && progress.data[1]) { progress.data[0] = Math.min(+m[1], progress.data[1]); showProgress(); }
+  },
+  // The content loader names each package and its size before it downloads it; we only count.
+  getPreloadedPackage: function (name, size) {
+    if (/content-start\.data$/.test(name) && !progress.data[1]) progress.data[1] = size;
+    return null;
   },
   instantiateWasm: function (imports, ready) {
-    fetchCounted('solar-cockpit.wasm', progress.wasm)
+    wasmBytes
       .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
       .then(function (r) { ready(r.instance, r.module); })
       .catch(function (e) { showMessage('Solar Cockpit could not start (' + e.message + '). Reload to try again.'); });
@@ -177,6 +187,8 @@ if (!hasWebGL2()) {
   showMessage('Solar Cockpit needs WebGL 2, which this browser does not offer or has switched off. ' +
               'Try an up-to-date Chrome, Edge, Firefox or Safari, or turn on hardware acceleration.');
 } else {
+  wasmBytes = fetchCounted('solar-cockpit.wasm', progress.wasm);
+  wasmBytes.catch(function () {});  // said when the game asks for it
   loadScript('content-start.js').then(function () { return loadScript('solar-cockpit.js'); })
     .catch(function (e) { showMessage('Solar Cockpit could not load (' + e.message + '). Check the connection and reload.'); });
 }

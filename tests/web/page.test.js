@@ -56,6 +56,26 @@ test('the page loads and shows the start screen with its four buttons', async ()
   await page.context.close();
 });
 
+test('the loading bar counts only what arrived: held-back content keeps it at the wasm\'s share', async () => {
+  let release;
+  const held = new Promise((r) => { release = r; });
+  const slow = await serve(site, {}, {'/content-start.data': held});
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await openGame(context, slow.url + 'index.html?nosw&trace=1');
+  await page.waitForFunction(() => performance.getEntriesByType('resource')
+    .some((e) => /solar-cockpit\.wasm$/.test(e.name) && e.responseEnd > 0), {timeout: 60000});
+  await new Promise((r) => setTimeout(r, 300));  // the bar's last update after the last bytes
+  const wasm = fs.statSync(path.join(site, 'solar-cockpit.wasm')).size;
+  const data = fs.statSync(path.join(site, 'content-start.data')).size;
+  const width = parseFloat(await page.$eval('#loading .fill', (e) => e.style.width || '0'));
+  const share = 100 * wasm / (wasm + data);
+  assert.ok(width <= share + 0.1, `the bar reads ${width}% with only the wasm (${share.toFixed(1)}%) in`);
+  release();
+  await waitFrame(page, (t) => t.screen === 'rm_start', 'the start screen once the content came', 60000);
+  await context.close();
+  await slow.close();
+});
+
 test('a touch tap on EXPLORE enters the solar system (phone size, landscape)', async () => {
   const page = await freshPage('trace=1', phone);
   await waitFrame(page, (t) => t.screen === 'rm_start' && entity(t, 'button_explore'), 'start screen');
