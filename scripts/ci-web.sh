@@ -30,5 +30,5 @@ ctest --preset web -j"$jobs" | tail -3
 echo "== web: the page in chromium (puppeteer-core)"
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 (cd tests/web && SC_WEB_SITE="$PWD/../../build/web/site" \
-  SC_NATIVE_GAME="$PWD/../../build/default/src/app/solar-cockpit" node --test page.test.js gamepad.test.js storage.test.js sound.test.js smooth.test.js picture.test.js weak_device.test.js access.test.js)
+  SC_NATIVE_GAME="$PWD/../../build/default/src/app/solar-cockpit" node --test page.test.js tabs.test.js gamepad.test.js storage.test.js sound.test.js smooth.test.js picture.test.js weak_device.test.js access.test.js)
 echo "== web: done in $(($(date +%s) - t0)) s"

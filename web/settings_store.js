@@ -19,6 +19,11 @@ var scStore = (function () {
   var db = null, waiting = [], pending = {}, latest = {}, seq = 0, failing = false, retry = null;
   var delay = 1000;
   var store = {available: true};
+  // Every tab of the game has its own copy of the folder in memory. Each copy stored is told to
+  // the other tabs, which put it in their folder, so the next save of theirs combines with it,
+  // and save again at once (Module.scElsewhere names the files): a tab whose save crossed
+  // another's puts back what it had won.
+  var channel = typeof BroadcastChannel !== 'undefined' ? new BroadcastChannel('solar-cockpit-settings') : null;
 
   function factory() {
     try {
@@ -179,7 +184,17 @@ var scStore = (function () {
       failed(e);
       return;
     }
-    tx.oncomplete = stored;
+    tx.oncomplete = function () {
+      stored();
+      if (!channel) return;
+      var files = {};
+      Object.keys(batch).forEach(function (p) { files[p] = batch[p].bytes; });
+      try {
+        channel.postMessage(files);
+      } catch (e) {
+        console.log('settings: cannot tell the other tabs (' + why(e) + ')');
+      }
+    };
     // A full disk or a refused quota arrives as an abort with no request error before it.
     tx.onabort = function () {
       requeue(batch);
@@ -202,5 +217,20 @@ var scStore = (function () {
     flush();
   };
   store.flush = flush;
+
+  if (channel) channel.onmessage = function (e) {
+    var files = e.data || {};
+    Object.keys(files).forEach(function (p) {
+      if (!usable(p, {contents: files[p]})) return;
+      try {
+        FS.writeFile(p, new Uint8Array(files[p]));
+      } catch (err) {
+        return;
+      }
+      var changed = Module['scElsewhere'] = Module['scElsewhere'] || {};
+      changed[p.slice(FOLDER.length)] = true;
+      Module['scFromTabs'] = (Module['scFromTabs'] | 0) + 1;
+    });
+  };
   return store;
 })();

@@ -15,8 +15,11 @@
 #include "app/pacing/frame_clock.hpp"
 #include "app/pacing/frame_steps.hpp"
 #include "app/pacing/smooth_frames.hpp"
+#include "game/settings.hpp"
+#include "guide/guide_settings.hpp"
 #include "guide/save_notice.hpp"
 #include "missions/certificate.hpp"
+#include "missions/mission_desk.hpp"
 #include "platform/web/picture_download.hpp"
 #include "platform/web/web_platform.hpp"
 #include "render/gl/gl_api.hpp"
@@ -59,6 +62,8 @@ class web_game {
   }
 
   void tick() {
+    // Also after the last of `frames`: the page stays open, and its stars must stay stored.
+    answer_other_tabs();
     if (finished_) return;
     const double frame_start = emscripten_get_now() / 1000.0;
     // The planet maps come in a second download while the start screen shows; whatever was
@@ -143,6 +148,21 @@ class web_game {
     // The page owns fullscreen (F11 and its button); a screenshot key has no folder to use.
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) steps_.handle(ev);
+  }
+
+  // Another tab stored a file this tab saves too: save it again, combined with what that tab
+  // wrote, so that whatever this tab won since stays in storage even when the two saves
+  // crossed. A save that adds nothing writes nothing, so the tabs do not answer each other.
+  void answer_other_tabs() {
+    if (EM_ASM_INT(
+            { return Module.scElsewhere && Object.keys(Module.scElsewhere).length ? 1 : 0; }) == 0)
+      return;
+    world& w = session_.w;
+    os_.set_skip_unchanged(true);
+    if (os_.take_stored_elsewhere(k_settings_file) && w.has_screen()) save_settings(w);
+    if (os_.take_stored_elsewhere(k_stars_file) && w.has_screen()) save_stars(w);
+    if (os_.take_stored_elsewhere(k_guide_file) && w.has_screen()) save_guide_settings(w);
+    os_.set_skip_unchanged(false);
   }
 
   // For the page and its tests: loads made on first use after preparing (stalls), whether all

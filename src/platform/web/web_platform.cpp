@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/file_io.hpp"
+
 namespace sc {
 
 namespace {
@@ -91,6 +93,10 @@ void web_platform::stop_reading() {
 
 bool web_platform::write_file_atomic(const std::string& path, std::string_view content,
                                      std::string& why) {
+  if (skip_unchanged_) {
+    std::string now, unused;
+    if (read_regular_file(path, content.size() + 1, now, unused) && now == content) return true;
+  }
   if (!sdl_platform::write_file_atomic(path, content, why)) return false;
   // The copy into IndexedDB starts now and finishes asynchronously (settings_store.js); the
   // page counts finished copies so tests can wait for one, and keeps failed ones to try again.
@@ -100,6 +106,18 @@ bool web_platform::write_file_atomic(const std::string& path, std::string_view c
       },
       path.c_str());
   return true;
+}
+
+bool web_platform::take_stored_elsewhere(const char* name) {
+  return EM_ASM_INT(
+             {
+               var s = Module.scElsewhere;
+               var n = UTF8ToString($0);
+               if (!s || !s[n]) return 0;
+               delete s[n];
+               return 1;
+             },
+             name) != 0;
 }
 
 bool web_platform::take_store_failure() {

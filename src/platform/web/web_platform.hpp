@@ -26,8 +26,17 @@ class web_platform : public sdl_platform {
   // True once after the browser's storage refused a copy of a saved file (once per run of
   // failures): the game then tells the player.
   bool take_store_failure();
+  // True once after another tab of the game stored the named file of the settings folder (it
+  // is then in this tab's folder too): the game saves it again, combined with what it holds.
+  bool take_stored_elsewhere(const char* name);
+  // While on, a write whose content the file already holds is skipped: the saves answering
+  // another tab's end there instead of answering each other.
+  void set_skip_unchanged(bool on) { skip_unchanged_ = on; }
   // Hidden pages and pages being left count as the app going to the background.
   void set_page_hidden(bool hidden) { set_paused(hidden); }
+
+ private:
+  bool skip_unchanged_ = false;
 };
 
 }  // namespace sc
