@@ -74,8 +74,12 @@ var scStore = (function () {
     };
   }
 
+  // The browser's reason as one short phrase: its name, and its message where that says more.
   function why(err) {
-    return err ? (err.name && err.name !== 'Error' ? err.name + ': ' : '') + (err.message || err) : 'no reason given';
+    if (!err) return 'no reason given';
+    var name = err.name && err.name !== 'Error' ? err.name : '';
+    var text = String(err.message || err);
+    return name && text !== name && text ? name + ': ' + text : name || text;
   }
 
   // A stored record is taken only when it is one of the game's files as this folder holds

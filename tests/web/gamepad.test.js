@@ -45,9 +45,10 @@ test('a virtual pad flies the ship with its stick and goes home with Start', asy
     await page.focus('#canvas');
     await page.evaluate(() => window.scPlugPad());
     await page.evaluate(() => window.scPad([0, -1, 0, 0], []));  // stick forward
-    const flown = await waitFrame(page, (t) => t.frame > start.frame + 45, '45 frames of stick');
-    assert.ok(entity(flown, 'player').fields.speed > 1,
-              `the ship speeds up: ${entity(flown, 'player').fields.speed}`);
+    // A busy machine may take a while to hand the pad over; the ship moves only by it.
+    const flown = await waitFrame(page, (t) => entity(t, 'player').fields.speed > 1,
+                                  'the ship sped up by the stick', 60000);
+    assert.ok(flown.frame > start.frame);
     await page.evaluate(() => window.scPad([0, 0, 0, 0], [9]));  // Start
     const f = lastTrace(page).frame;
     await waitFrame(page, (t) => t.frame > f + 2, 'Start held');

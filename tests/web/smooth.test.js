@@ -33,8 +33,11 @@ async function pageWith(prefs, query) {
   await page.waitForFunction('Module.scFirstFrame > 0', {timeout: 30000});
   if (prefs)
     await page.evaluate((text) => new Promise((done) => {
+      // Stored as the game stores a file it saved: the page counts the finished copies.
+      const stored = Module.scSaves;
       FS.writeFile('/settings/window.json', text);
-      FS.syncfs(false, done);
+      scPersist('/settings/window.json');
+      (function wait() { if (Module.scSaves > stored) done(); else setTimeout(wait, 20); })();
     }), JSON.stringify(prefs));
   page.lines.length = 0;
   await page.goto(server.url + 'index.html?nosw&' + query);
