@@ -41,7 +41,7 @@
   // being hidden (its step saves), and anything still waiting is handed to storage at once.
   addEventListener('pagehide', function () {
     if (Module['_sc_page_leaving']) Module['_sc_page_leaving']();
-    scStore.flush();
+    scStore.leaving();
   });
   globalThis.scPersist = function (path) { scStore.save(path); };
 })();

@@ -17,6 +17,13 @@ var scStore = (function () {
   // pending: path -> {bytes, seq} not yet handed to a transaction; latest: path -> the seq of
   // its newest save, so a failed older copy never comes back over a newer one.
   var db = null, waiting = [], pending = {}, latest = {}, seq = 0, failing = false, retry = null;
+  // unsure: copies handed to a transaction that has not finished yet. A page that goes may
+  // take such a transaction with it, so leaving writes these and the pending ones to a
+  // journal in localStorage, which the browser keeps at once; the next load takes from it
+  // what is newer than the stored record.
+  // Each page writes a journal of its own, so one tab never clears another's.
+  var JOURNALS = 'solar-cockpit-settings-journal-';
+  var unsure = {}, JOURNAL = JOURNALS + Date.now().toString(36) + Math.random().toString(36).slice(2);
   var delay = 1000;
   var store = {available: true};
   // Every tab of the game has its own copy of the folder in memory. Each copy stored is told to
@@ -100,12 +107,13 @@ var scStore = (function () {
         Module['scNothingKept'] = true;
         return done();
       }
-      var skipped = 0, finished = false;
+      var skipped = 0, finished = false, stamps = {};
       var end = function (err) {
         if (finished) return;
         finished = true;
         if (err) console.log('settings: cannot read the saved settings (' + why(err) + ')');
         if (skipped) console.log('settings: passed over ' + skipped + ' stored records that are not the game\'s files');
+        takeJournal(stamps);
         done();
       };
       try {
@@ -117,6 +125,8 @@ var scStore = (function () {
           if (usable(c.key, c.value)) {
             try {
               FS.writeFile(c.key, new Uint8Array(c.value.contents));
+              var t = c.value.timestamp;
+              stamps[c.key] = t instanceof Date ? t.getTime() : 0;
             } catch (e) {
               ++skipped;
             }
@@ -133,6 +143,78 @@ var scStore = (function () {
       }
     });
   };
+
+  function journal() {
+    try {
+      return typeof localStorage !== 'undefined' && localStorage ? localStorage : null;
+    } catch (e) {
+      return null;  // switched off with the rest of the site's storage
+    }
+  }
+
+  // Files pages left in their journals, where newer than their stored records: into the
+  // folder, and stored again. The oldest journal first, so the newest copy of a file wins.
+  function takeJournal(stamps) {
+    var ls = journal(), found = [];
+    try {
+      for (var i = 0; ls && i < ls.length; ++i) {
+        var key = ls.key(i);
+        if (key && key.indexOf(JOURNALS) === 0) found.push(key);
+      }
+    } catch (e) { /* unreadable: nothing to take */ }
+    var journals = [];
+    found.forEach(function (key) {
+      try {
+        var kept = JSON.parse(ls.getItem(key));
+        if (kept && typeof kept.time === 'number' && kept.files) journals.push(kept);
+      } catch (e) { /* a torn or foreign entry */ }
+      try { ls.removeItem(key); } catch (e) { /* its files are older next time */ }
+    });
+    journals.sort(function (a, b) { return a.time - b.time; }).forEach(function (kept) {
+      takeFiles(kept, stamps);
+    });
+  }
+
+  function takeFiles(kept, stamps) {
+    var files = kept.files;
+    Object.keys(files).forEach(function (p) {
+      if (typeof files[p] !== 'string' || kept.time <= (stamps[p] || 0)) return;
+      stamps[p] = kept.time;
+      var bytes;
+      try {
+        bytes = Uint8Array.from(atob(files[p]), function (ch) { return ch.charCodeAt(0); });
+      } catch (e) {
+        return;
+      }
+      if (!usable(p, {contents: bytes})) return;
+      FS.writeFile(p, bytes);
+      store.save(p);
+    });
+  }
+
+  // The page is being hidden or left: hand everything to storage now, and keep what may not
+  // get there in the journal.
+  store.leaving = function () {
+    flush();
+    var files = {}, any = false;
+    [unsure, pending].forEach(function (set) {
+      Object.keys(set).forEach(function (p) {
+        files[p] = btoa(String.fromCharCode.apply(null, set[p].bytes));
+        any = true;
+      });
+    });
+    var ls = journal();
+    if (!any || !ls) return;
+    try {
+      ls.setItem(JOURNAL, JSON.stringify({time: Date.now(), files: files}));
+    } catch (e) {
+      console.log('settings: cannot keep the last save for the next visit (' + why(e) + ')');
+    }
+  };
+
+  function settle(batch) {
+    for (var p in batch) if (unsure[p] && unsure[p].seq === batch[p].seq) delete unsure[p];
+  }
 
   function failed(err) {
     if (!failing) {
@@ -188,8 +270,14 @@ var scStore = (function () {
       failed(e);
       return;
     }
+    Object.keys(batch).forEach(function (p) { unsure[p] = batch[p]; });
     tx.oncomplete = function () {
+      settle(batch);
       stored();
+      if (!Object.keys(unsure).length && !Object.keys(pending).length) {
+        var ls = journal();
+        try { if (ls) ls.removeItem(JOURNAL); } catch (e) { /* left for the next load to weigh */ }
+      }
       if (!channel) return;
       var files = {};
       Object.keys(batch).forEach(function (p) { files[p] = batch[p].bytes; });
@@ -201,6 +289,7 @@ var scStore = (function () {
     };
     // A full disk or a refused quota arrives as an abort with no request error before it.
     tx.onabort = function () {
+      settle(batch);
       requeue(batch);
       if (tx.error && tx.error.name === 'InvalidStateError') forget();
       failed(tx.error);

@@ -39,6 +39,8 @@ async function reopen(context, query = '', view, beforeLoad) {
   page.on('console', (m) => page.lines.push(m.text()));
   page.on('pageerror', (e) => page.lines.push('pageerror: ' + e.message));
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+  // Loads on a machine shared with other builds can take a while.
+  page.setDefaultNavigationTimeout(120000);
   const v = view || {width: 1280, height: 800};
   await page.setViewport({width: v.width, height: v.height, hasTouch: !!v.touch, isMobile: !!v.touch});
   await page.goto(server.url + 'index.html?nosw&trace=1' + (query ? '&' + query : ''));
@@ -134,6 +136,25 @@ test('a save the storage refuses is told once in the game, kept, and stored once
     assert.strictEqual(f.globals.cockpit, 1, 'and so was the one after it');
     await again.context.close();
   }
+});
+
+test('a copy the storage has not taken when the tab closes is there on the next visit', async () => {
+  const page = await freshPage();
+  await startScreen(page);
+  const cdp = await page.target().createCDPSession();
+  await cdp.send('Storage.overrideQuotaForOrigin', {origin: origin(), quotaSize: 1});
+  await starfieldButton(page);
+  await waitFrame(page, (t) => entity(t, 'save_notice'), 'the refused save');
+  await page.close({runBeforeUnload: true});
+  const plain = await plainPage(page.context);
+  const own = await plain.target().createCDPSession();
+  await own.send('Storage.overrideQuotaForOrigin', {origin: origin()});
+  await plain.close();
+  const next = await reopen(page.context);
+  const f = await startScreen(next);
+  assert.strictEqual(f.globals.starfield, 0, 'the choice came back from the journal');
+  await savesAbove(next, 0);  // and is stored now
+  await next.context.close();
 });
 
 test('a stored record whose timestamp is not a Date stops no save', async () => {

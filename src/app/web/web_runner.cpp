@@ -128,6 +128,9 @@ class web_game {
       steps_.run(1);
       if (steps_.finished()) finish();
     }
+    // What that step saved is on its way to storage; what may not arrive before the page goes
+    // is also kept where the browser keeps it at once (settings_store.js).
+    if (hidden) EM_ASM({ scStore.leaving(); });
     // Time spent hidden is not made up for afterwards.
     clock_.reset();
     last_frame_ = 0;
