@@ -51,8 +51,9 @@ TEST(stale_temporaries, only_old_regular_files_of_ours_are_removed) {
   make("notes.tmp", true);                         // not ours
   make("planet.txt", true);
   fs::create_directory(d / ".dir.2222222222222222.tmp");
-  fs::last_write_time(d / ".dir.2222222222222222.tmp", old);
 #if !defined(_WIN32)
+  // An old folder with our name is left too (Windows sets no times on folders this way).
+  fs::last_write_time(d / ".dir.2222222222222222.tmp", old);
   // A link with our name is left, and so is the file it names.
   testing::temp_dir elsewhere;
   const fs::path target = fs::path(elsewhere.path) / "keep.txt";
