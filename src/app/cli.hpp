@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/window_prefs.hpp"
 #include "game/given_choice.hpp"
 #include "platform/platform.hpp"
 
@@ -33,5 +34,13 @@ struct cli_options {
 // Parses argv; on error returns nullopt and sets `error` to a one-line message.
 std::optional<cli_options> parse_cli(const std::vector<std::string>& args, std::string& error);
 const char* cli_usage();
+
+// The window the command line asks for, then the remembered one, then the defaults.
+inline window_prefs starting_window(const cli_options& o, const std::optional<window_prefs>& saved,
+                                    int max_w, int max_h) {
+  return starting_window(
+      window_request{o.window_size_given, o.window_w, o.window_h, o.fullscreen, o.windowed}, saved,
+      max_w, max_h);
+}
 
 }  // namespace sc

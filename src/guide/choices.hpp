@@ -22,10 +22,10 @@ enum class choice_file { guide, sound, none };
 
 // How the card shows a choice and what a tap on its row does.
 enum class choice_look {
-  on_off,        // ON or OFF; a tap flips it
+  on_off,         // ON or OFF; a tap flips it
   on_until_done,  // ON while the value is 0, then DONE (first steps, once they have run)
-  shown_hidden,  // SHOWN or HIDDEN; a tap flips it
-  volume_bars,   // five bars; the bar tapped is the value
+  shown_hidden,   // SHOWN or HIDDEN; a tap flips it
+  volume_bars,    // five bars; the bar tapped is the value
 };
 
 // The values choices read and write, apart from any world: defaults, loading, tests.

@@ -16,9 +16,6 @@ namespace sc {
 
 class platform;
 class renderer;
-struct input_script;
-struct script_event;
-class headless_platform;
 
 class game_session {
  public:
@@ -35,9 +32,5 @@ class game_session {
 
 // Whether a --set KEY=VALUE names a setting and a value it takes; if not, one line in `why`.
 bool check_given_setting(const std::string& key, double value, std::string& why);
-
-// Applies a scripted event. Pause, readiness and service events need the headless platform;
-// on another platform they are ignored.
-void apply_script_event(game_session& s, const script_event& ev, headless_platform* scripted);
 
 }  // namespace sc

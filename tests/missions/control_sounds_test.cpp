@@ -88,7 +88,9 @@ TEST(control_sounds, every_helper_control_clicks_when_tapped) {
     p.os.sounds.clear();
     r.tap(p);
     EXPECT_EQ(heard(p, sounds::button_press), 1) << r.control;
-    if (!r.also.empty()) EXPECT_EQ(heard(p, r.also), 1) << r.control;
+    if (!r.also.empty()) {
+      EXPECT_EQ(heard(p, r.also), 1) << r.control;
+    }
   }
 }
 

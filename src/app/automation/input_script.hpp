@@ -46,4 +46,11 @@ struct input_script {
   static std::optional<input_script> parse(std::string_view text, std::string& error);
 };
 
+class game_session;
+class headless_platform;
+
+// Applies a scripted event to the game as real input would reach it. Pause, readiness and
+// service events need the headless platform; on another platform they are ignored.
+void apply_script_event(game_session& s, const script_event& ev, headless_platform* scripted);
+
 }  // namespace sc

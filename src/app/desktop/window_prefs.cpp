@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/cli.hpp"
 #include "platform/platform.hpp"
 
 namespace sc {
@@ -58,12 +57,12 @@ std::string format_window_prefs(const window_prefs& p) {
   return j.dump();
 }
 
-window_prefs starting_window(const cli_options& o, const std::optional<window_prefs>& saved,
+window_prefs starting_window(const window_request& o, const std::optional<window_prefs>& saved,
                              int max_w, int max_h) {
   window_prefs p = saved.value_or(window_prefs{});
-  if (o.window_size_given) {
-    p.width = o.window_w;
-    p.height = o.window_h;
+  if (o.size_given) {
+    p.width = o.width;
+    p.height = o.height;
   } else if (max_w > 0 && max_h > 0 && (p.width > max_w || p.height > max_h)) {
     // A window remembered from a larger display shrinks to fit, keeping its shape.
     const double s = std::min(double(max_w) / p.width, double(max_h) / p.height);

@@ -8,7 +8,6 @@
 namespace sc {
 
 class platform;
-struct cli_options;
 
 inline constexpr const char* k_window_prefs_file = "window.json";
 
@@ -29,9 +28,16 @@ std::optional<window_prefs> parse_window_prefs(const std::string& line,
                                                std::string* note = nullptr);
 std::string format_window_prefs(const window_prefs& p);
 
+// What the command line asks of the window.
+struct window_request {
+  bool size_given = false;
+  int width = 1280, height = 800;
+  bool fullscreen = false, windowed = false;
+};
+
 // What the window opens with: the command line first, then the remembered window, then the
 // defaults. The size is kept within max_w x max_h (the usable desktop) when those are > 0.
-window_prefs starting_window(const cli_options& o, const std::optional<window_prefs>& saved,
+window_prefs starting_window(const window_request& o, const std::optional<window_prefs>& saved,
                              int max_w, int max_h);
 
 // Reading logs one line for a file that exists but cannot be used; writing replaces the file
