@@ -12,7 +12,6 @@ namespace sc {
 
 namespace {
 
-constexpr const char* k_fact_title = "Fun Facts:";
 // On the GUI layer, right of the fact text (which wraps at x 610) and under the time panel and
 // its second line; no control is there. Sizes grow with the text scale.
 constexpr double k_left = 625, k_top = 244;
@@ -72,7 +71,7 @@ void fact_about::set_body(const std::string& name) {
 
 void fact_about::end_step() {
   const player* p = world().find<player>();
-  const bool shown = p != nullptr && p->alarm[0] >= 1 && p->fun_facts_title == k_fact_title;
+  const bool shown = p != nullptr && p->body_fact_shown();
   // Rebuilt only when the fact changes, so a shown fact costs a comparison a frame.
   if (!shown) {
     body.clear();

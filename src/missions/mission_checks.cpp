@@ -40,8 +40,8 @@ bool near_one(world& w, const condition& c) {
 bool fact_of(world& w, const condition& c, const mission_progress& p) {
   const player* ship = w.find<player>();
   // The count rises with every body's fact shown, so a fact from before the mission is no help.
-  return ship != nullptr && ship->fun_facts_increment > p.fact_start && ship->alarm[0] >= 1 &&
-         ship->fun_facts_title == "Fun Facts:" && any_of_bodies(c, ship->fun_facts_key);
+  return ship != nullptr && ship->fun_facts_increment > p.fact_start && ship->body_fact_shown() &&
+         any_of_bodies(c, ship->fun_facts_key);
 }
 
 bool autopilot_held(world& w, const condition& c) {

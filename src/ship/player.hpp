@@ -41,6 +41,9 @@ class player : public player_base {
   std::string fun_facts_title = "Fun Facts:";
   std::string text;
   std::string fun_facts_key;  // the body the shown fact is about, empty for the UFO's lines
+  // A body's fact is on the panel now. Read from the fact's own state, never from its title,
+  // which other languages translate.
+  bool body_fact_shown() const { return alarm[0] >= 1 && !fun_facts_key.empty(); }
 
   // Fun facts.
   fun_fact_catalogue fun_facts;

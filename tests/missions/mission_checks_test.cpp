@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bodies/bodies.hpp"
+#include "combat/fun_facts.hpp"
 #include "mission_play.hpp"
 #include "missions/mission_checks.hpp"
 #include "ship/player.hpp"
@@ -61,7 +62,21 @@ TEST(mission_checks, each_condition_holds_just_when_the_game_says_so) {
   auto pressed = [](double on) {
     return [on](mission_play& p, mission_progress&) { p.one<button_neptune>().pressed = on; };
   };
+  // The fact's own body decides, not the panel's title, which another language translates.
+  auto fact_of_body = [](const char* body, const char* title) {
+    return [body, title](mission_play& p, mission_progress&) {
+      fun_facts_show(p.w(), body);
+      p.one<player>().fun_facts_title = title;
+    };
+  };
+  auto ufo_line = [](mission_play& p, mission_progress&) {
+    fun_facts_show_ufo(p.w(), "OPERATION H.E.A.L. -UFO CAPTURED-");
+  };
   const check_case cases[] = {
+      {"fact_shown", make(condition_kind::fact_shown, {"Jupiter"}),
+       fact_of_body("Jupiter", "Fun Facts:"), fact_of_body("Saturn", "Fun Facts:")},
+      {"fact_shown under a translated title", make(condition_kind::fact_shown, {"Jupiter"}),
+       fact_of_body("Jupiter", "Faits amusants :"), ufo_line},
       {"near", make(condition_kind::near, {"Mars"}, 8), ship_from_mars(7.9), ship_from_mars(8.1)},
       {"near either", make(condition_kind::near, {"Venus", "Mars"}, 8), ship_from_mars(7.9),
        ship_from_mars(8.1)},
