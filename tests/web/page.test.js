@@ -113,6 +113,54 @@ test('holding the Earth button flies the ship toward the Earth', async () => {
   await page.context.close();
 });
 
+// A child's tap on Pluto's button, on a phone and on a tablet: the flight goes on by itself and
+// ends with Pluto whole and lit in the clear view (the frame's centre 800,280, radius 80),
+// measured in the page's own screenshot.
+for (const view of [phone, {width: 1024, height: 768, touch: true}]) {
+  test(`a tap flies to Pluto and shows it whole and lit (${view.width}x${view.height})`, async () => {
+    const page = await freshPage('trace=1&input=examples/explore.txt', view);
+    // A flight takes half a minute: a failed one must not leave its page running under the
+    // tests that follow.
+    try {
+      await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 75, 'the solar system');
+      const tap = async (x, y) => {
+        await touch(page, 'touchStart', [{x, y, id: 1}], view.width, view.height);
+        await new Promise((r) => setTimeout(r, 60));
+        await touch(page, 'touchEnd', [], view.width, view.height);
+        await new Promise((r) => setTimeout(r, 300));
+      };
+      await tap(1051, 752);  // +: the second row
+      await tap(599, 590);   // Pluto
+      await waitFrame(page, (t) => entity(t, 'tap_flight').fields.phase === 1, 'a flight under way');
+      await waitFrame(page, (t) => entity(t, 'tap_flight').fields.phase === 0 &&
+                                   entity(t, 'tap_flight').fields.framed === 1, 'the arrival', 120000);
+      await new Promise((r) => setTimeout(r, 500));
+      const shot = path.join(os.tmpdir(), `sc-web-pluto-${view.width}.png`);
+      await page.screenshot({path: shot});
+      const luma = (x, y) => {
+        const q = toPage(x, y, view.width, view.height);
+        const [r, g, b] = pixel(shot, Math.round(q.x), Math.round(q.y));
+        return 0.3 * r + 0.59 * g + 0.11 * b;
+      };
+      let lit = 0, inside = 0, outside = 0, dark = 0;
+      for (let a = 0; a < 360; a += 30) {
+        for (const f of [0, 0.4, 0.75]) {
+          inside++;
+          if (luma(800 + f * 80 * Math.cos(a * Math.PI / 180), 280 + f * 80 * Math.sin(a * Math.PI / 180)) > 60) lit++;
+        }
+        outside++;
+        if (luma(800 + 1.3 * 80 * Math.cos(a * Math.PI / 180), 280 + 1.3 * 80 * Math.sin(a * Math.PI / 180)) < 60) dark++;
+      }
+      // Pluto's map has dark plains, and the shade begins at the limb: its night side would
+      // leave almost nothing lit.
+      assert.ok(lit / inside > 0.7, `lit across its face: ${lit} of ${inside}`);
+      assert.ok(dark / outside > 0.8, `whole, with space round it: ${dark} of ${outside}`);
+    } finally {
+      await page.context.close();
+    }
+  });
+}
+
 test('the info button fires a projectile that shows a fun fact', async () => {
   // The script only enters the solar system and turns toward the Sun; the tap is a real touch.
   const page = await freshPage('trace=1&' + facingTheSun, phone);
