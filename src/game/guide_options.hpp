@@ -10,6 +10,7 @@ struct guide_options {
   bool names = false;         // name every body in view, not only the autopilot's target
   bool easy_reading = false;  // larger text on the helpers' cards and hints
   bool ufo_hunt = true;       // a teacher may hide the UFO hunt (icon, briefing and UFOs)
+  bool captions = true;       // show the words spoken while they are not on screen
 };
 
 // Text that easy reading enlarges is drawn this much larger.

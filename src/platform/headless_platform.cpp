@@ -50,10 +50,12 @@ void headless_platform::play_score(std::string_view name) {
 }
 
 void headless_platform::read_aloud(std::string_view text) {
+  reading_.assign(text);
   if (keep_history) sounds.push_back("read " + reading_file(text));
 }
 
 void headless_platform::stop_reading() {
+  reading_.clear();
   if (keep_history) sounds.emplace_back("stop reading");
 }
 

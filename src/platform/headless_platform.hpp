@@ -21,7 +21,7 @@ class scripted_video : public rewarded_video {
   int starts = 0;
   std::string started_id;
   bool started_test_mode = false;
-  bool keep_history = true;  // as headless_platform::keep_history
+  bool keep_history = true;
   std::vector<std::string> shown;
 };
 
@@ -39,6 +39,9 @@ class headless_platform : public platform {
   void read_aloud(std::string_view text) override;
   void stop_reading() override;
   void reading_unseen() override;
+  std::string_view current_reading() const override { return reading_; }
+  // Without sound nothing is heard; a test sets words_now to stand for words playing.
+  bool words_sounding() const override { return words_now; }
   std::string settings_dir() const override { return dir_; }
   rewarded_video& ads() override { return ads_ != nullptr ? *ads_ : video_; }
   // Replaces the scripted service (the simulated one of windowed phone runs).
@@ -53,12 +56,14 @@ class headless_platform : public platform {
   // What the game asked for, kept for tests while keep_history is set; real runs turn it off
   // so an hour of play does not pile up every shot and message.
   bool keep_history = true;
+  bool words_now = false;
   std::vector<std::string> sounds;
   std::vector<std::string> modals;
   std::vector<std::string> async_messages;
 
  private:
   os_branch os_ = os_branch::windows;
+  std::string reading_;
   bool paused_ = false;
   std::string dir_ = "./";
   scripted_video video_;

@@ -36,6 +36,10 @@ class platform {
   // The text being read has left the screen: a reading not yet begun (still waiting, or on its
   // way from the network) is never heard, one under way goes on to its end.
   virtual void reading_unseen() = 0;
+  // The text of the reading asked for last, empty once it was stopped; and whether its words are
+  // sounding now (not while they wait to begin, nor once they have ended or without sound).
+  virtual std::string_view current_reading() const = 0;
+  virtual bool words_sounding() const = 0;
   // The player's sound switches, read from the sound settings file in the settings folder on
   // first use; setting them applies them at once and saves the file (a failed save says so in
   // one console line and keeps them for the run).

@@ -52,6 +52,8 @@ class sound_mixer {
   // A reading still waiting for its words to start is dropped, unheard; one under way goes on.
   void drop_waiting_reading();
   bool reading() const { return reading_.data != nullptr; }
+  // Words sounding now: a reading past its wait, with read-aloud on.
+  bool words() const { return levels_.reading && reading_.data != nullptr && reading_delay_ == 0; }
   void set_levels(const sound_levels& l) { levels_ = l; }
   const sound_levels& levels() const { return levels_; }
   // Drops every sound at once (going to the background).

@@ -53,6 +53,10 @@ void sdl_platform::read_aloud(std::string_view text) {
   sound_.read_aloud(text);
 }
 
+bool sdl_platform::words_sounding() const {
+  return sound_.words_sounding();
+}
+
 void sdl_platform::reading_unseen() {
   headless_platform::reading_unseen();
   sound_.reading_unseen();

@@ -22,6 +22,7 @@ class sdl_platform : public headless_platform {
   void read_aloud(std::string_view text) override;
   void stop_reading() override;
   void reading_unseen() override;
+  bool words_sounding() const override;
   void set_paused(bool p) override;
   void set_window(SDL_Window* w) { window_ = w; }
   // Lifecycle events (background/foreground on phones, minimise on desktops; losing the input

@@ -193,6 +193,12 @@ void sound_output::stop_reading() {
   replace_reading(nullptr);
 }
 
+bool sound_output::words_sounding() const {
+  if (device_ == 0 || quiet_ != 0) return false;
+  audio_lock lock(device_);
+  return mixer_.words();
+}
+
 void sound_output::reading_unseen() {
   reading_ticket_ = ++tickets_;  // a recording still on its way stays unheard
   if (device_ == 0) return;

@@ -30,6 +30,8 @@ class sound_output {
   void stop_reading();
   // A reading not yet begun is dropped; words already sounding go on (see platform).
   void reading_unseen();
+  // Whether a reading's words are sounding now (after their wait, before their end).
+  bool words_sounding() const;
   // In the background (app paused, window minimised) or without the input focus nothing
   // sounds and nothing new starts; the score picks up again when both are over.
   void set_background(bool background) { set_quiet(k_background, background); }

@@ -1,0 +1,25 @@
+// Captions: while the ship's computer speaks words that are not on screen (a fact read on after
+// its panel has faded, a mission's verdict after its card was closed), they are shown at the
+// foot of the view, for a child who cannot hear or plays in a quiet classroom. Here, above the
+// missions, because it must know every place a spoken text is shown: the fact panel, the
+// mission card and the goal's plate.
+#pragma once
+
+#include <string>
+
+#include "engine/entity.hpp"
+
+namespace sc {
+
+class captions : public entity {
+  SC_KIND(captions, entity)
+ public:
+  bool showing = false;  // drawn this frame
+  std::string text;      // the words shown, kept while they sound
+
+  void end_step() override;
+  void gui(renderer& r) override;
+  void describe(field_sink& out) const override;
+};
+
+}  // namespace sc
