@@ -53,7 +53,7 @@ TEST(choices, defaults_are_those_of_the_game_without_a_file) {
     double value;
   } cases[] = {{"helpers", 1},  {"hints_seen", 0}, {"names", 0},    {"easy_reading", 0},
                {"ufo_hunt", 1}, {"sound", 1},      {"master", 0.8}, {"effects", 1},
-               {"score", 1},    {"reading", 1}};
+               {"score", 1},    {"reading", 1},    {"captions", 1}};
   for (const auto& c : cases) {
     const choice* found = find_choice(c.key);
     ASSERT_NE(found, nullptr) << c.key;
@@ -72,7 +72,7 @@ TEST(choices, guide_txt_holds_every_helper_choice_in_the_table_order) {
     if (p.key == "names") g.tap((p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2);
   EXPECT_EQ(g.read_guide(),
             "{\"helpers\":1.0,\"hints_seen\":0.0,\"names\":1.0,\"easy_reading\":0.0,"
-            "\"ufo_hunt\":1.0}");
+            "\"ufo_hunt\":1.0,\"captions\":1.0}");
 }
 
 // A table with more choices than the left panel holds: seven there, two in the sound panel.
