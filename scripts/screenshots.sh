@@ -8,14 +8,16 @@ out=docs/screenshots
 mkdir -p "$out"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
-shot() {  # NAME SEED FRAMES [SCRIPT [WINDOW]]; $guide, when set, is the run's guide.txt
+shot() {  # NAME SEED FRAMES [SCRIPT [WINDOW]]; $guide, when set, is the run's guide.txt, $date the day
   rm -f "$data/planet.txt" "$data/guide.txt" "$data/stars.txt" "$data/sound.json"
   [ -n "${guide:-}" ] && printf '%s\n' "$guide" >"$data/guide.txt"
   local script=() window=()
   [ -n "${4:-}" ] && script=(--input "examples/$4")
   [ -n "${5:-}" ] && window=(--window "$5")
-  "$game" --headless --seed "$2" --frames "$3" "${script[@]}" "${window[@]}" --data-dir "$data" \
-    --screenshot "$out/$1.png"
+  local day=()
+  [ -n "${date:-}" ] && day=(--date "$date")
+  "$game" --headless --seed "$2" --frames "$3" "${script[@]}" "${window[@]}" "${day[@]}" \
+    --data-dir "$data" --screenshot "$out/$1.png"
 }
 shot start 1 5
 shot solar-system 2 60 explore.txt
@@ -57,6 +59,13 @@ shot settings-card-phone 1 40 settings_card.txt 854x480
 guide='{"hints_seen":1}' shot helpers-shuttle-gauge 1 140 helpers_shuttle_gauge.txt
 guide='{"hints_seen":1}' shot helpers-stealth-gauge 1 160 helpers_stealth_gauge.txt
 # The gamepad's highlight on the second row (D-pad), then Pluto held with Y.
+# Venus with the real motions, a few days apart: it turns backwards as it goes round.
+real='{"hints_seen":1,"real_motions":1}'
+date=2027-01-03 guide="$real" shot real-motions-venus-1 1 540 real_motions_venus.txt
+date=2027-01-03 guide="$real" shot real-motions-venus-2 1 570 real_motions_venus.txt
+date=2027-01-03 guide="$real" shot real-motions-venus-3 1 600 real_motions_venus.txt
+date=2027-01-03 guide="$real" shot real-motions-date 1 60 explore.txt
+date=2027-01-03 guide="$real" shot real-motions-date-phone 1 60 explore.txt 844x390
 padshot="${1:-build/default}/tools/padshot/solar-padshot"
 pad() {  # NAME STEPS [WINDOW]
   rm -f "$data/planet.txt"

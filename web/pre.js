@@ -7,6 +7,8 @@
   var args = [];
   if (params.has('seed')) args.push('--seed', params.get('seed'));
   if (params.has('frames')) args.push('--frames', params.get('frames'));
+  // The day the real motions start from (YYYY-MM-DD), so that a shared address shows one sky.
+  if (params.has('date')) args.push('--date', params.get('date'));
   if (params.has('trace') && params.get('trace') !== '0') args.push('--trace', 'console');
   var input = params.get('input');
   if (input) args.push('--input', '/input/script.txt');

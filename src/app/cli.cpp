@@ -8,6 +8,8 @@
 
 #include "session/game_session.hpp"
 
+#include "guide/calendar.hpp"
+
 namespace sc {
 
 namespace {
@@ -33,7 +35,8 @@ const char* cli_usage() {
   return "usage: solar-cockpit [--headless] [--frames N] [--seed N] [--input FILE] [--trace FILE]\n"
          "                     [--data-dir DIR] [--platform windows|android|ios]\n"
          "                     [--screenshot FILE.png] [--window WxH] [--fullscreen] [--windowed]\n"
-         "                     [--set KEY=VALUE]... [--credits] [--help] [--version]\n"
+         "                     [--set KEY=VALUE]... [--date YYYY-MM-DD] [--credits] [--help]\n"
+         "                     [--version]\n"
          "\n"
          "  --headless          run without a window (draws through the recording backend, or\n"
          "                      offscreen when --screenshot is given)\n"
@@ -49,6 +52,7 @@ const char* cli_usage() {
          "  --fullscreen        start in desktop fullscreen; --windowed starts in a window\n"
          "  --set KEY=VALUE     a setting, as the settings card would choose it before the first\n"
          "                      frame (0 or 1 for a switch; an unknown KEY lists them)\n"
+         "  --date YYYY-MM-DD   the day the real motions start from (default: today's)\n"
          "  --credits           print the image and font credits\n";
 }
 
@@ -93,6 +97,14 @@ std::optional<cli_options> parse_cli(const std::vector<std::string>& args, std::
         error = "--data-dir needs a folder, not an empty name";
         return std::nullopt;
       }
+    } else if (a == "--date") {
+      if (!need_value(i, v)) return std::nullopt;
+      const std::optional<civil_date> d = parse_iso_date(v);
+      if (!d) {
+        error = "--date needs a date as YYYY-MM-DD, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.date = j2000_day_of(*d);
     } else if (a == "--screenshot") {
       if (!need_value(i, o.screenshot)) return std::nullopt;
     } else if (a == "--platform") {

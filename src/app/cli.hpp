@@ -29,6 +29,7 @@ struct cli_options {
   bool version = false;
   bool credits = false;
   std::vector<given_choice> settings;  // --set, in the order given
+  std::optional<double> date;  // --date, in days from J2000
 };
 
 // Parses argv; on error returns nullopt and sets `error` to a one-line message.

@@ -23,6 +23,7 @@ int run_headless(const cli_options& o, const input_script* script) {
   // shown dimmed as if it were waiting for a video.
   os.video().ready = o.platform == os_branch::windows;
   use_settings_folder(os, o);
+  os.fix_date(o.date);
   os.set_content_dir(find_content_dir(o));
 
   // Without a screenshot nothing is rasterised: the recording backend runs every draw handler

@@ -82,6 +82,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
   // shown dimmed as if it were waiting for a video.
   os.video().ready = o.platform == os_branch::windows;
   use_settings_folder(os, o);
+  os.fix_date(o.date);
   os.set_content_dir(find_content_dir(o));
 
   video_scope video;

@@ -11,7 +11,15 @@ struct guide_options {
   bool easy_reading = false;  // larger text on the helpers' cards and hints
   bool ufo_hunt = true;       // a teacher may hide the UFO hunt (icon, briefing and UFOs)
   bool captions = true;       // show the words spoken while they are not on screen
+  bool real_motions = false;  // every body at its real periods, spin and tilt, from today's sky
+  // Not kept: a mission under way that needs the real motions asks for them while it lasts.
+  bool real_motions_asked = false;
 };
+
+// With the helpers off neither asks: the game is then the game without them.
+inline bool real_motions_wanted(const guide_options& g) {
+  return g.on && (g.real_motions || g.real_motions_asked);
+}
 
 // Text that easy reading enlarges is drawn this much larger.
 inline constexpr double k_easy_reading_scale = 1.3;

@@ -61,17 +61,7 @@ bool whole(std::string_view s, int& out) {
 // The fields of one line, or the reason it is not a line of the table.
 const char* read_row(std::string_view line, body_figures& row) {
   std::array<std::string_view, 8> f{};
-  std::size_t n = 0;
-  while (true) {
-    const auto bar = line.find('|');
-    if (n == f.size()) return "more than eight fields";
-    f[n++] = trimmed(line.substr(0, bar));
-    if (bar == std::string_view::npos) break;
-    line.remove_prefix(bar + 1);
-  }
-  if (n != f.size()) return "fewer than eight fields";
-  if (std::find(k_body_names.begin(), k_body_names.end(), f[0]) == k_body_names.end())
-    return "not a body of the game";
+  if (const char* why = body_row_fields(line, f)) return why;
   row.name = std::string(f[0]);
   if (!positive(f[1], row.diameter_km)) return "the diameter is not a positive number";
   static constexpr double k_day_units[] = {1, k_hours_per_day};
@@ -110,6 +100,21 @@ body_figure_table& shared_table() {
 }
 
 }  // namespace
+
+const char* body_row_fields(std::string_view line, std::span<std::string_view> f) {
+  std::size_t n = 0;
+  while (true) {
+    const auto bar = line.find('|');
+    if (n == f.size()) return "more than eight fields";
+    f[n++] = trimmed(line.substr(0, bar));
+    if (bar == std::string_view::npos) break;
+    line.remove_prefix(bar + 1);
+  }
+  if (n != f.size()) return "fewer than eight fields";
+  if (std::find(k_body_names.begin(), k_body_names.end(), f[0]) == k_body_names.end())
+    return "not a body of the game";
+  return nullptr;
+}
 
 void body_figure_table::parse(std::string_view text, std::string_view file,
                               std::vector<std::string>& problems) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,10 @@ class body_figure_table {
   std::vector<body_figures> rows_;
   bool loaded_ = false;
 };
+
+// A line of a table of bodies, split at "|" into its eight trimmed fields, the first a body's
+// name; the reason when it is not such a line.
+const char* body_row_fields(std::string_view line, std::span<std::string_view> f);
 
 // The game's sixteen bodies, by the names the table and the fun facts use.
 extern const std::array<const char*, 16> k_body_names;

@@ -8,6 +8,7 @@
 #include "guide/first_steps.hpp"
 #include "guide/help_card.hpp"
 #include "guide/pad_pick.hpp"
+#include "guide/real_motions.hpp"
 #include "guide/settings_card.hpp"
 #include "guide/shot_words.hpp"
 #include "guide/speed_dial.hpp"
@@ -15,6 +16,7 @@
 #include "guide/time_halt.hpp"
 #include "guide/time_status.hpp"
 #include "guide/time_words.hpp"
+#include "guide/today_button.hpp"
 #include "guide/way_arrows.hpp"
 
 namespace sc {
@@ -29,6 +31,8 @@ void add_guide_entities(world& w) {
   w.create<tap_flight>(0, 0, placement{1, 1, -100});
   w.create<pad_pick>(0, 0, placement{1, 1, -110});
   w.create<button_time_halt>(k_halt_x, k_halt_y, placement{k_halt_scale, k_halt_scale, -100});
+  w.create<real_motions>(0, 0, placement{1, 1, -100});
+  w.create<button_today>(k_today_x, k_today_y, placement{k_today_xscale, k_today_yscale, -100});
   w.create<way_arrows>(0, 0, placement{1, 1, -100});
   w.create<time_words>(0, 0, placement{1, 1, -100});
   w.create<time_status>(0, 0, placement{1, 1, -100});

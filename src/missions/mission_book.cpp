@@ -151,6 +151,11 @@ class reader {
       m_.steps.push_back(std::move(c));
       return;
     }
+    if (key == "motions") {
+      if (rest != "real") return fail(n, "motions takes the word real");
+      m_.real_motions = true;
+      return;
+    }
     struct field {
       const char* key;
       std::string* into;

@@ -34,6 +34,8 @@ struct mission {
   std::vector<condition> steps;  // each met after the one before it
   std::array<std::string, 3> answers;
   int right = -1;  // which answer is right
+  // Its truth needs the real motions ("motions real"): they are on while it is under way.
+  bool real_motions = false;
 };
 
 struct mission_level {

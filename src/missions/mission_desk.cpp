@@ -132,6 +132,13 @@ void begin_mission(world& w, int mission) {
   d.progress = mission_progress{};
   if (d.active >= 0)
     w.os().read_aloud(spoken_goal(d.book.missions[static_cast<std::size_t>(d.active)]));
+  note_mission_motions(w);
+}
+
+void note_mission_motions(world& w) {
+  const mission_desk& d = desk(w);
+  state(w).guide.real_motions_asked =
+      d.active >= 0 && d.book.missions[static_cast<std::size_t>(d.active)].real_motions;
 }
 
 void award_stars(world& w, int mission, int stars) {

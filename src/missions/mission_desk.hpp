@@ -52,6 +52,8 @@ std::string stars_path(world& w);
 
 // Starts the mission; its progress begins with the next check.
 void begin_mission(world& w, int mission);
+// Asks for the real motions while the mission under way needs them, and no longer after.
+void note_mission_motions(world& w);
 // Records the stars won (never fewer than before) and saves them.
 void award_stars(world& w, int mission, int stars);
 

@@ -15,6 +15,11 @@
 
 namespace sc {
 
+namespace {
+// A mission that switches the real motions on says so on its plate.
+constexpr const char* k_real_motions_note = " (real motions on)";
+}  // namespace
+
 void mission_watch::on_create() {
   depth = -100;
   // Every visit starts the mission's counting afresh, as the visit itself starts afresh.
@@ -25,8 +30,12 @@ void mission_watch::end_step() {
   mission_desk& d = desk(world());
   if (d.active != static_cast<int>(mission)) {
     mission = d.active;
-    plate_ = d.active >= 0 ? "MISSION: " + d.book.missions[static_cast<std::size_t>(d.active)].goal
-                           : std::string();
+    plate_.clear();
+    if (d.active >= 0) {
+      const sc::mission& m = d.book.missions[static_cast<std::size_t>(d.active)];
+      plate_ = "MISSION: " + m.goal;
+      if (m.real_motions) plate_ += k_real_motions_note;
+    }
   }
   if (d.active < 0) return;
   // While a card of ours is open the mission waits, so a win never opens a second card on it.
@@ -40,6 +49,7 @@ void mission_watch::end_step() {
   step_met = static_cast<double>(d.progress.step);
   if (!done) return;
   d.active = -1;
+  note_mission_motions(world());
   award_stars(world(), m, k_star_done);
   world().create<mission_card>(0, 0).show(m);
 }

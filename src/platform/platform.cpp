@@ -2,9 +2,17 @@
 
 #include "platform/file_io.hpp"
 
+#include <chrono>
 #include <filesystem>
 
 namespace sc {
+
+double platform::today_j2000() const {
+  if (fixed_day_) return *fixed_day_;
+  // The system clock counts from 1970 January 1, 10957.5 days before J2000.
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration<double>(now).count() / 86400 - 10957.5;
+}
 
 std::string platform::join(std::string_view dir, std::string_view name) const {
   std::string out(dir);

@@ -72,6 +72,11 @@ class platform {
   const std::string& content_dir() const { return content_dir_; }
   void set_content_dir(std::string dir) { content_dir_ = std::move(dir); }
 
+  // Today, in days from 2000 January 1.5 UTC (J2000): the clock's moment, or the day fixed for
+  // the run (--date), so that a replay sees the same sky.
+  double today_j2000() const;
+  void fix_date(std::optional<double> j2000_day) { fixed_day_ = j2000_day; }
+
  protected:
   // A platform that makes sound hears of every change of the switches here.
   virtual void apply_sound_switches(const sound_levels&) {}
@@ -80,6 +85,7 @@ class platform {
   void load_sound_switches();
 
   std::string content_dir_ = "./content/";
+  std::optional<double> fixed_day_;
   sound_levels sound_;
   double audible_volume_ = sound_levels{}.master;
   bool sound_loaded_ = false;

@@ -44,6 +44,8 @@ class player : public player_base {
   // A body's fact is on the panel now. Read from the fact's own state, never from its title,
   // which other languages translate.
   bool body_fact_shown() const { return alarm[0] >= 1 && !fun_facts_key.empty(); }
+  // The day shown at the top of the time panel, which then stays up; empty: the panel as timed.
+  std::string date_line;
 
   // Fun facts.
   fun_fact_catalogue fun_facts;

@@ -16,6 +16,7 @@ constexpr double k_fact_fade_frames = 30, k_time_fade_frames = 100;
 constexpr double k_title_scale = 1.5;
 constexpr double k_line_spacing = 30, k_wrap_width = 600;
 constexpr double k_time_x = 928, k_time_y = 144;
+constexpr double k_dated_scale = 0.85;
 // Yellow or white text over a white cockpit or the bright Milky Way is unreadable without a
 // dark backing; the plate fades with its panel.
 constexpr double k_plate_alpha = 0.75, k_plate_margin = 6;
@@ -32,7 +33,7 @@ constexpr offset k_face{10, 200};
 void player::gui(renderer& r) {
   r.set_lighting(false);
   if (alarm[0] >= 1) draw_fact_panel(r);
-  if (alarm[1] >= 1) draw_time_panel(r);
+  if (alarm[1] >= 1 || !date_line.empty()) draw_time_panel(r);
 }
 
 void player::draw_fact_panel(renderer& r) {
@@ -71,7 +72,9 @@ void player::draw_fact_panel(renderer& r) {
 }
 
 void player::draw_time_panel(renderer& r) {
-  const double a = alarm[1] < k_time_fade_frames ? alarm[1] / k_time_fade_frames : 1;
+  // With a date the panel is the clock of the sky shown, so it never fades.
+  const double a =
+      alarm[1] < k_time_fade_frames && date_line.empty() ? alarm[1] / k_time_fade_frames : 1;
   r.set_font(&assets::fnt_courier_24);
   r.set_halign(halign::center);
   // (928, 144) is the top of the text: the alignment other GUI drawers leave behind varies,
@@ -80,22 +83,28 @@ void player::draw_time_panel(renderer& r) {
 
   const double ts = state(*this).time_scale;
   time_text_.clear();
+  if (!date_line.empty()) {
+    time_text_ += date_line;
+    time_text_ += "\r\n";
+  }
   if (real_equal(ts, 0)) {
     time_text_ += "HALT TIME";
   } else {
     const long hours = std::lround(ts * world().fps() * 24);
     char digits[24];
     const auto res = std::to_chars(digits, digits + sizeof digits, hours);
-    time_text_ += "TIME SCALE:\r\n1 S = ";
+    time_text_ += date_line.empty() ? "TIME SCALE:\r\n1 S = " : "1 S = ";
     time_text_.append(digits, res.ptr);
     time_text_ += " HR";
   }
+  // A date is wider than "TIME SCALE:": a little smaller, it keeps clear of the halt button.
+  const double scale = date_line.empty() ? 1 : k_dated_scale;
   r.set_alpha(a * k_plate_alpha);
   r.set_colour(colours::black);
-  r.text_plate(k_time_x, k_time_y, time_text_, 1, 1, -1, -1, k_plate_margin);
+  r.text_plate(k_time_x, k_time_y, time_text_, scale, scale, -1, -1, k_plate_margin);
   r.set_alpha(a);
   r.set_colour(colours::white);
-  r.text(k_time_x, k_time_y, time_text_, 1, 1, 0, -1, -1);
+  r.text(k_time_x, k_time_y, time_text_, scale, scale, 0, -1, -1);
 
   r.set_lighting(true);
   r.set_alpha(1);

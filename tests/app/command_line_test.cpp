@@ -9,10 +9,11 @@ namespace {
 
 TEST(cli, accepts_the_documented_options) {
   std::string err;
-  auto o = parse_cli({"solar-cockpit", "--headless", "--frames", "60", "--seed", "7", "--input",
-                      "in.txt", "--trace", "t.jsonl", "--data-dir", "D", "--platform", "ios",
-                      "--screenshot", "s.png", "--window", "1600x900"},
-                     err);
+  auto o = parse_cli(
+      {"solar-cockpit", "--headless", "--frames", "60",         "--seed", "7",          "--input",
+       "in.txt",        "--trace",    "t.jsonl",  "--data-dir", "D",      "--platform", "ios",
+       "--screenshot",  "s.png",      "--window", "1600x900",   "--date", "2027-01-03"},
+      err);
   ASSERT_TRUE(o) << err;
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->frames, 60);
@@ -24,6 +25,8 @@ TEST(cli, accepts_the_documented_options) {
   EXPECT_EQ(o->screenshot, "s.png");
   EXPECT_EQ(o->window_w, 1600);
   EXPECT_EQ(o->window_h, 900);
+  // Midnight at the start of 3 January 2027, in days from 2000 January 1.5.
+  EXPECT_EQ(o->date, 9863.5);
 }
 
 TEST(cli, rejects_bad_input_with_a_message) {
@@ -36,6 +39,8 @@ TEST(cli, rejects_bad_input_with_a_message) {
       {"x", "--set", "names"},    {"x", "--set", "=1"},
       {"x", "--set", "names=on"}, {"x", "--set", "names=2"},
       {"x", "--set", "volume=1"}, {"x", "--set", "master=nan"},
+      {"x", "--date"},            {"x", "--date", "2027-02-30"},
+      {"x", "--date", "3 January"},
   };
   for (const auto& args : bad) {
     std::string err;

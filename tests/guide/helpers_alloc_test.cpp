@@ -8,6 +8,7 @@
 #include "combat/fun_facts.hpp"
 #include "guide/body_names.hpp"
 #include "guide/fact_about.hpp"
+#include "guide/real_motions.hpp"
 #include "guide/speed_dial.hpp"
 #include "guide/way_arrows.hpp"
 #include "guide_session.hpp"
@@ -36,6 +37,24 @@ TEST(helpers_frame, names_card_arrows_and_dial_allocate_nothing_once_warm) {
   EXPECT_EQ(g_allocations, 0);
   EXPECT_GT(g.one<body_names>().labels, 0) << "the names were drawn";
   EXPECT_GT(g.one<speed_dial>().needle, 0) << "the dial moved";
+}
+
+// The real motions with time running fast: the date in the time panel changes every frame,
+// across months of every length, without a new string.
+TEST(helpers_frame, real_motions_and_their_running_date_allocate_nothing_once_warm) {
+  testing::guide_session g("{\"hints_seen\":1,\"real_motions\":1}");
+  g.gfx.set_keep(false);
+  g.os.fix_date(9863.5);  // 3 January 2027
+  g.explore();
+  g.frames(5);
+  ASSERT_TRUE(g.one<real_motions>().on);
+  g.gs().time_scale = 3;
+  g_allocations = 0;
+  g_counting = true;
+  g.frames(120);
+  g_counting = false;
+  EXPECT_EQ(g_allocations, 0);
+  EXPECT_GT(g.one<real_motions>().days_run, 300) << "a year of dates went by";
 }
 
 }  // namespace

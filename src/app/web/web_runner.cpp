@@ -274,6 +274,7 @@ bool start_web_game(const cli_options& o, const input_script* script) {
   os.video().ready = true;
   os.set_settings_dir(web_platform::k_settings_dir);
   os.set_content_dir("/content/");
+  os.fix_date(o.date);
 
   window_options wo;
   wo.headless = false;
