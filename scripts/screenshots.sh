@@ -66,6 +66,9 @@ date=2027-01-03 guide="$real" shot real-motions-venus-2 1 570 real_motions_venus
 date=2027-01-03 guide="$real" shot real-motions-venus-3 1 600 real_motions_venus.txt
 date=2027-01-03 guide="$real" shot real-motions-date 1 60 explore.txt
 date=2027-01-03 guide="$real" shot real-motions-date-phone 1 60 explore.txt 844x390
+guide='{"hints_seen":1}' shot scale-card 9 40 scale_card.txt
+guide='{"hints_seen":1}' shot scale-card-phone 9 40 scale_card.txt 844x390
+guide='{"hints_seen":1}' shot scale-card-from-fact 9 375 scale_card_from_fact.txt
 padshot="${1:-build/default}/tools/padshot/solar-padshot"
 pad() {  # NAME STEPS [WINDOW]
   rm -f "$data/planet.txt"

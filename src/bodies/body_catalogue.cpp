@@ -42,6 +42,16 @@ void create_without_base(planet_parent& b) {
 
 }  // namespace
 
+const body_entry* catalogue_entry(std::string_view planet_name) {
+  static constexpr const body_entry* k_all[] = {
+      &k_sun,      &k_mercury, &k_venus,   &k_earth,        &k_mars,  &k_jupiter,
+      &k_saturn,   &k_uranus,  &k_neptune, &k_moon,         &k_pluto, &k_eris,
+      &k_makemake, &k_haumea,  &k_ceres,   &k_halleys_comet};
+  for (const body_entry* e : k_all)
+    if (planet_name == e->planet_name) return e;
+  return nullptr;
+}
+
 void apply_catalogue(planet_parent& b, const body_entry& e) {
   b.planet_name = e.planet_name;
   b.x = 0;

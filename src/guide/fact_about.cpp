@@ -5,6 +5,7 @@
 #include "guide/arrival_view.hpp"
 #include "guide/body_figures.hpp"
 #include "guide/guide_draw.hpp"
+#include "guide/scale_card.hpp"
 #include "render/renderer.hpp"
 #include "ship/player.hpp"
 
@@ -69,6 +70,15 @@ void fact_about::set_body(const std::string& name) {
   if (has_figures) figure_words(*b, earth->diameter_km, figures);
 }
 
+void fact_about::step() {
+  if (!has_figures) return;
+  const pointer_device& p = world().input().device(0);
+  // The card is drawn on the GUI layer, 752 high; the pointer counts 800.
+  const double gy = p.y * 752.0 / 800.0;
+  if (p.pressed && p.x >= left && p.x <= right_edge() && gy >= top && gy <= bottom_edge())
+    open_scale_card(world());
+}
+
 void fact_about::end_step() {
   const player* p = world().find<player>();
   const bool shown = p != nullptr && p->body_fact_shown();
@@ -88,7 +98,8 @@ double fact_about::right_edge() const {
 
 double fact_about::bottom_edge() const {
   if (body.empty()) return 0;
-  const double lines = has_figures ? k_figure_lines * k_line + k_pad : 0;
+  // The figures, then the line that opens "How big, how far".
+  const double lines = has_figures ? (k_figure_lines + 1) * k_line + k_pad : 0;
   return top + (k_header + lines) * guide_text_scale(world());
 }
 
@@ -112,6 +123,9 @@ void fact_about::gui(renderer& r) {
     guide_text(r, left + 14, top + (k_header + i * k_line) * s,
                figures[static_cast<std::size_t>(i)].data(), 0.75 * s, halign::left, valign::top,
                k_guide_text, a);
+  guide_text(r, left + 14, top + (k_header + k_figure_lines * k_line) * s,
+             scale_card_text(world(), "open"), 0.75 * s, halign::left, valign::top, k_guide_accent,
+             a);
 }
 
 void fact_about::describe(field_sink& out) const {

@@ -26,6 +26,7 @@ class fact_about : public entity {
   double left = 0, top = 0;
 
   void on_create() override;
+  void step() override;  // a tap on the card opens "How big, how far"
   void end_step() override;
   void gui(renderer& r) override;
   void describe(field_sink& out) const override;

@@ -11,6 +11,7 @@
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "guide/guide_settings.hpp"
+#include "guide/scale_card.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
 
@@ -21,6 +22,7 @@ namespace {
 constexpr double k_depth = -1e7;  // after every other GUI drawer but the UFO message box
 constexpr double k_margin = 20;
 constexpr double k_row_height = 44;
+constexpr double k_gap = 10;
 constexpr double k_text_scale = 0.8;
 
 // Solar system: between the joystick corner (x < 400), the time buttons grown (x > 979), the
@@ -156,9 +158,22 @@ entity::box help_card::again_row() const {
           l.bottom - k_margin};
 }
 
+entity::box help_card::scale_row() const {
+  if (on_solar(world())) return {0, 0, 0, 0};
+  const box again = again_row();
+  return {again.left, again.top - k_gap - k_row_height, again.right, again.top - k_gap};
+}
+
 void help_card::on_pointer_pressed() {
   world().os().play_sound(sounds::button_press);
   const pointer_device& p = world().input().device(0);
+  const box scale = scale_row();
+  if (scale.right > scale.left && p.x >= scale.left && p.x <= scale.right && p.y >= scale.top &&
+      p.y <= scale.bottom) {
+    world().destroy(*this);
+    open_scale_card(world());
+    return;
+  }
   const box row = again_row();
   if (p.x >= row.left && p.x <= row.right && p.y >= row.top && p.y <= row.bottom) {
     again = 1;
@@ -192,6 +207,14 @@ void help_card::gui(renderer& r) {
   const double fits = (row.right - row.left - 8) / (14.4 * k_again.size());
   guide_text(r, g.x((row.left + row.right) / 2), g.y((row.top + row.bottom) / 2), k_again,
              std::min(scale, fits), halign::center, valign::middle, k_guide_accent);
+  const box more = scale_row();
+  if (more.right <= more.left) return;
+  guide_panel(r, g.x(more.left), g.y(more.top), g.x(more.right), g.y(more.bottom), 1);
+  const std::string& title = scale_card_text(world(), "title");
+  const double fits_title =
+      (more.right - more.left - 8) / (14.4 * std::max<std::size_t>(1, title.size()));
+  guide_text(r, g.x((more.left + more.right) / 2), g.y((more.top + more.bottom) / 2), title,
+             std::min(scale, fits_title), halign::center, valign::middle, k_guide_accent);
 }
 
 void help_card::describe(field_sink& out) const {

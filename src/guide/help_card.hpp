@@ -40,6 +40,9 @@ class help_card : public entity {
 
   // The "first steps again" row, in pointer space.
   entity::box again_row() const;
+  // On the start screen's taller card, the row above it that opens "How big, how far"; an
+  // empty box on the solar system's card, which has no room for it.
+  entity::box scale_row() const;
 };
 
 // Opens the card, or closes it when it is open.
