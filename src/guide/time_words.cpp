@@ -5,6 +5,7 @@
 
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
+#include "guide/body_figures.hpp"
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "render/renderer.hpp"
@@ -14,7 +15,6 @@ namespace sc {
 
 namespace {
 
-constexpr double k_days_per_year = 365.25;
 // The panel's own fade, so the two lines go together.
 constexpr double k_fade_frames = 100;
 // Under the panel's two lines (GUI layer), centred on them.
@@ -22,14 +22,14 @@ constexpr double k_x = 928, k_y = 214;
 
 }  // namespace
 
-void time_words_text(double days_per_second, std::array<char, 48>& out) {
+void time_words_text(double days_per_second, std::array<char, 48>& out, double days_per_year) {
   out[0] = '\0';
   const double d = std::abs(days_per_second);
   if (!(d >= 1) || !std::isfinite(d)) return;
   const char* back = days_per_second < 0 ? " back" : "";
   // Two years and more read better in years; below that, days.
-  if (d >= 2 * k_days_per_year) {
-    const double years = std::round(d / k_days_per_year);
+  if (d >= 2 * days_per_year) {
+    const double years = std::round(d / days_per_year);
     std::snprintf(out.data(), out.size(), "1 second = %.0f years%s", years, back);
   } else {
     const double days = std::round(d);
@@ -41,7 +41,10 @@ void time_words_text(double days_per_second, std::array<char, 48>& out) {
 void time_words::gui(renderer& r) {
   const player* ship = world().find<player>();
   if (ship == nullptr || ship->alarm[1] < 1) return;
-  time_words_text(state(world()).time_scale * world().fps(), text_);
+  // The Earth's year of the figures table, as the fact card and the real motions count it.
+  const body_figures* earth = body_figure_table_for(world()).find("Earth");
+  time_words_text(state(world()).time_scale * world().fps(), text_,
+                  earth != nullptr ? earth->year_days : 365.25);
   if (text_[0] == '\0') return;
   const double a = ship->alarm[1] < k_fade_frames ? ship->alarm[1] / k_fade_frames : 1;
   const gui_space g = gui_space_of(r, world());

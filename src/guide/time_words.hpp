@@ -8,9 +8,11 @@
 
 namespace sc {
 
-// The line for `days_per_second`, or an empty text when the scale is under a day a second.
-// Written into `out`, so the frame loop builds it without allocating.
-void time_words_text(double days_per_second, std::array<char, 48>& out);
+// The line for `days_per_second`, or an empty text when the scale is under a day a second; a
+// year is `days_per_year` (the game passes the Earth's from the figures table). Written into
+// `out`, so the frame loop builds it without allocating.
+void time_words_text(double days_per_second, std::array<char, 48>& out,
+                     double days_per_year = 365.25);
 
 class time_words : public entity {
   SC_KIND(time_words, entity)

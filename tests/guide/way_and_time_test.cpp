@@ -121,6 +121,9 @@ TEST(time_words, large_scales_read_in_days_or_years) {
     time_words_text(r.days_per_second, out);
     EXPECT_STREQ(out.data(), r.text) << r.days_per_second;
   }
+  // The game counts in the Earth's year of the figures table, 365.256 days.
+  time_words_text(1e9, out, 365.256);
+  EXPECT_STREQ(out.data(), "1 second = 2737806 years");
 }
 
 TEST(time_words, the_line_shows_under_the_time_panel_only_while_it_shows) {

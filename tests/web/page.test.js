@@ -86,6 +86,21 @@ test('a touch tap on EXPLORE enters the solar system (phone size, landscape)', a
   await page.context.close();
 });
 
+// The settings card's "Real motions" by touch, then EXPLORE: the address's date is the sky's,
+// as the native build's --date, and the time panel shows it.
+test('the date parameter fixes the real motions\' first day (phone size)', async () => {
+  const page = await freshPage('trace=1&date=2027-01-03&input=scripts/real_motions_on.txt', phone);
+  const f = await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 80,
+                            'the solar system with the real motions');
+  const m = entity(f, 'real_motions');
+  assert.ok(m, 'the real motions are there');
+  assert.strictEqual(m.fields.on, 1);
+  assert.strictEqual(m.fields.start_day, 9863.5, '3 January 2027, midnight, in days from J2000');
+  assert.ok(entity(f, 'venus').fields.y_axis_rot > 90, 'Venus spins backwards');
+  await page.screenshot({path: path.join(os.tmpdir(), 'sc-web-phone-date.png')});
+  await page.context.close();
+});
+
 test('ENABLE UFOs enables the hunt at once: the browser has no video service', async () => {
   const page = await freshPage('trace=1', phone);
   const f = await waitFrame(page, (t) => t.screen === 'rm_start' && entity(t, 'button_enable_ufos'),
