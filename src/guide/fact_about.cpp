@@ -16,7 +16,8 @@ namespace {
 // On the GUI layer, right of the fact text (which wraps at x 610) and under the time panel and
 // its second line; no control is there. Sizes grow with the text scale.
 constexpr double k_left = 625, k_top = 244;
-constexpr double k_width = 340, k_header = 42, k_line = 22, k_pad = 10;
+// Six lines (the figures and the line to "How big, how far") in the height five had.
+constexpr double k_width = 340, k_header = 36, k_line = 20, k_pad = 6;
 constexpr double k_fade_frames = 30;  // the fact panel's own fade
 // The clear view's lower and right edges on the GUI layer: the dashboard and the shoot buttons.
 constexpr double k_clear_bottom = 530, k_clear_right = 1130;

@@ -86,7 +86,7 @@ TEST(scale_card, opens_from_the_fact_card) {
   g.frames(1);
   EXPECT_TRUE(drawn(g, "How big, how far? Tap here."));
   const fact_about& card = g.one<fact_about>();
-  g.tap(700, (card.bottom_edge() - 10) * 800 / 752);
+  g.tap((card.left + card.right_edge()) / 2, (card.bottom_edge() - 10) * 800 / 752);
   check_card(g);
 }
 
