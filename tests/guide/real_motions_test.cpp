@@ -12,6 +12,7 @@
 #include "game/game_state.hpp"
 #include "guide/body_figures.hpp"
 #include "guide/calendar.hpp"
+#include "guide/choices.hpp"
 #include "guide/real_motions.hpp"
 #include "guide/settings_rows.hpp"
 #include "guide/sky_positions.hpp"
@@ -152,15 +153,21 @@ TEST(real_motions, the_settings_card_switches_them_and_keeps_the_choice) {
   guide_session g;
   g.start();
   g.frames(2);
-  state(g.w()).guide.real_motions = false;
-  const settings_row_place* row = nullptr;
-  for (const settings_row_place& r : settings_row_places())
-    if (r.row == settings_row::real_motions) row = &r;
-  ASSERT_NE(row, nullptr);
-  EXPECT_EQ(settings_row_label(row->row), "Real motions");
-  EXPECT_EQ(settings_row_value(g.w(), row->row), "OFF");
-  press_settings_row(g.w(), *row, row->box.left + 1);
-  EXPECT_EQ(settings_row_value(g.w(), row->row), "ON");
+  const choice* c = find_choice("real_motions");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(default_value(*c), 0) << "off at first";
+  EXPECT_EQ(c->label, "Real motions");
+  // It has a row on the card, on one of the left panel's pages.
+  bool on_card = false;
+  settings_layout layout;
+  for (int page = 0; page < layout.pages(0); ++page, layout = layout.turned(0))
+    for (const settings_row_place& r : layout.places())
+      if (r.setting == c) on_card = true;
+  EXPECT_TRUE(on_card);
+  EXPECT_EQ(choice_word(*c, choice_value(g.w(), *c)), "OFF");
+  change_choice(g.w(), *c, 1);
+  EXPECT_EQ(choice_word(*c, choice_value(g.w(), *c)), "ON");
+  EXPECT_TRUE(state(g.w()).guide.real_motions);
   EXPECT_NE(g.read_guide().find("\"real_motions\":1"), std::string::npos) << g.read_guide();
 }
 

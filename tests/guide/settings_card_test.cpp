@@ -23,9 +23,23 @@ const settings_row_place& place_of(std::string_view r) {
   throw std::runtime_error("no such row");
 }
 
+// Taps the row as a child finds it: on a panel with pages, More is tapped until its page shows.
 void tap_row(guide_session& g, std::string_view r) {
-  const entity::box b = place_of(r).box;
-  g.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+  const choice* c = find_choice(r);
+  const int panel = c != nullptr ? c->row.panel : 0;
+  settings_layout l;
+  for (int turn = 0; turn <= l.pages(panel); ++turn) {
+    for (const settings_row_place& p : l.places()) {
+      if (p.key != r) continue;
+      g.tap((p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2);
+      return;
+    }
+    for (const settings_row_place& p : l.places())
+      if (p.kind == row_kind::more && p.panel == panel)
+        g.tap((p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2);
+    l = l.turned(panel);
+  }
+  throw std::runtime_error("no such row");
 }
 
 void open_card(guide_session& g) {

@@ -90,7 +90,7 @@ test('a touch tap on EXPLORE enters the solar system (phone size, landscape)', a
 // as the native build's --date, and the time panel shows it.
 test('the date parameter fixes the real motions\' first day (phone size)', async () => {
   const page = await freshPage('trace=1&date=2027-01-03&input=scripts/real_motions_on.txt', phone);
-  const f = await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 80,
+  const f = await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 100,
                             'the solar system with the real motions');
   const m = entity(f, 'real_motions');
   assert.ok(m, 'the real motions are there');
