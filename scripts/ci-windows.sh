@@ -103,7 +103,9 @@ for run in 1 2; do
   wine_run "$exe" --headless --frames 20 --seed 1 --input examples/explore.txt --data-dir "$data"
 done
 grep -q '"starfield":1' "$data/planet.txt" || fail "no settings written in $data"
-[ "$(ls -A "$data")" = "planet.txt" ] || fail "stray files beside planet.txt: $(ls -A "$data")"
+# The lock file that two copies saving at once take turns on stays; no temporary may.
+stray="$(ls -A "$data" | grep -vx -e planet.txt -e .solar-cockpit.lock || true)"
+[ -z "$stray" ] || fail "stray files beside planet.txt: $stray"
 
 say "the Windows branch: ENABLE UFOs enables them at once"
 printf '10 pointer_down 0 640 628\n12 pointer_up 0\n' >"$out/ufos.txt"
