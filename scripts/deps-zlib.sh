@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds zlib for the browser (emscripten) or Windows (MinGW-w64) from Debian's source, once,
+# into a prefix of its own outside the clone (the other libraries' prefixes stay as they are).
+# The prefix's name holds zlib's version and the compiler's, so either change gives a fresh one.
+# Usage: scripts/deps-zlib.sh web|windows      Prints the prefix folder on its last line.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+cache="${SC_CACHE:-/var/cache/solar-cockpit}"
+target="${1:-}"
+case "$target" in
+  web)
+    cc=emcc ar=emar
+    cc_version="emcc-$(emcc -dumpversion 2>/dev/null || emcc --version | head -1 | awk '{print $NF}')"
+    ;;
+  windows)
+    cc=x86_64-w64-mingw32-gcc-posix ar=x86_64-w64-mingw32-ar
+    cc_version="mingw-$($cc -dumpfullversion)"
+    ;;
+  *)
+    echo "usage: scripts/deps-zlib.sh web|windows" >&2
+    exit 2
+    ;;
+esac
+
+src="$("$here/fetch-sources.sh" zlib)"
+prefix="$cache/$target-$(basename "$src")_$cc_version"
+if [ -f "$prefix/.built" ]; then
+  echo "$prefix"
+  exit 0
+fi
+exec 9>"$prefix.lock"
+flock 9
+if [ -f "$prefix/.built" ]; then
+  echo "$prefix"
+  exit 0
+fi
+rm -rf "$prefix"
+work="$(mktemp -d "$cache/.zlib-build.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+# The library proper, without the gz* file functions: the game inflates links, never files.
+objs=()
+for f in adler32 compress crc32 deflate inffast inflate inftrees trees uncompr zutil; do
+  "$cc" -O2 -I"$src" -c "$src/$f.c" -o "$work/$f.o" >&2
+  objs+=("$work/$f.o")
+done
+mkdir -p "$prefix/include" "$prefix/lib"
+"$ar" rcs "$prefix/lib/libz.a" "${objs[@]}"
+cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
+cp "$src/LICENSE" "$prefix/LICENSE" 2>/dev/null || true
+# Written last: a prefix without it is a broken build and is made again.
+touch "$prefix/.built"
+echo "$prefix"
