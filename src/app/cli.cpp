@@ -8,7 +8,9 @@
 
 #include "session/game_session.hpp"
 
+#include "classroom/set_link.hpp"
 #include "guide/calendar.hpp"
+#include "platform/file_io.hpp"
 
 namespace sc {
 
@@ -35,7 +37,8 @@ const char* cli_usage() {
   return "usage: solar-cockpit [--headless] [--frames N] [--seed N] [--input FILE] [--trace FILE]\n"
          "                     [--data-dir DIR] [--platform windows|android|ios]\n"
          "                     [--screenshot FILE.png] [--window WxH] [--fullscreen] [--windowed]\n"
-         "                     [--set KEY=VALUE]... [--date YYYY-MM-DD] [--credits] [--help]\n"
+         "                     [--set KEY=VALUE]... [--date YYYY-MM-DD]\n"
+         "                     [--missions FILE | --missions-link URL] [--credits] [--help]\n"
          "                     [--version]\n"
          "\n"
          "  --headless          run without a window (draws through the recording backend, or\n"
@@ -53,6 +56,9 @@ const char* cli_usage() {
          "  --set KEY=VALUE     a setting, as the settings card would choose it before the first\n"
          "                      frame (0 or 1 for a switch; an unknown KEY lists them)\n"
          "  --date YYYY-MM-DD   the day the real motions start from (default: today's)\n"
+         "  --missions FILE     play a mission file as the class's set (the format of\n"
+         "                      my_missions.txt), kept for later runs\n"
+         "  --missions-link URL the same, from a link made on the teacher's page\n"
          "  --credits           print the image and font credits\n";
 }
 
@@ -148,6 +154,13 @@ std::optional<cli_options> parse_cli(const std::vector<std::string>& args, std::
       c.key = v.substr(0, eq);
       if (!check_given_setting(c.key, c.value, error)) return std::nullopt;
       o.settings.push_back(std::move(c));
+    } else if (a == "--missions" || a == "--missions-link") {
+      if (!need_value(i, a == "--missions" ? o.missions_file : o.missions_link))
+        return std::nullopt;
+      if (!o.missions_file.empty() && !o.missions_link.empty()) {
+        error = "--missions and --missions-link cannot both be given";
+        return std::nullopt;
+      }
     } else if (a == "--credits") {
       o.credits = true;
     } else if (a == "--help" || a == "-h") {
@@ -160,6 +173,18 @@ std::optional<cli_options> parse_cli(const std::vector<std::string>& args, std::
     }
   }
   return o;
+}
+
+bool class_link_of(const cli_options& o, std::string& link, std::string& error) {
+  link = o.missions_link;
+  if (o.missions_file.empty()) return true;
+  std::string text, why;
+  if (!read_regular_file(o.missions_file, k_link_text_bytes, text, why)) {
+    error = "cannot read the mission set '" + o.missions_file + "': " + why;
+    return false;
+  }
+  link = "#set=" + set_link_value(text);
+  return true;
 }
 
 }  // namespace sc

@@ -29,7 +29,9 @@ struct cli_options {
   bool version = false;
   bool credits = false;
   std::vector<given_choice> settings;  // --set, in the order given
-  std::optional<double> date;  // --date, in days from J2000
+  std::optional<double> date;          // --date, in days from J2000
+  std::string missions_file;           // a mission set to play as the class's set
+  std::string missions_link;           // the same, handed out as a link
 };
 
 // Parses argv; on error returns nullopt and sets `error` to a one-line message.
@@ -43,5 +45,10 @@ inline window_prefs starting_window(const cli_options& o, const std::optional<wi
       window_request{o.window_size_given, o.window_w, o.window_h, o.fullscreen, o.windowed}, saved,
       max_w, max_h);
 }
+
+// The class's set of the run as a link: --missions-link as given, or --missions FILE read and
+// packed into one; empty for neither. False, with a one-line message, when the file cannot be
+// read.
+bool class_link_of(const cli_options& o, std::string& link, std::string& error);
 
 }  // namespace sc

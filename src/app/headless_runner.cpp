@@ -24,6 +24,7 @@ int run_headless(const cli_options& o, const input_script* script) {
   os.video().ready = o.platform == os_branch::windows;
   use_settings_folder(os, o);
   os.fix_date(o.date);
+  if (!use_class_link(os, o)) return 2;
   os.set_content_dir(find_content_dir(o));
 
   // Without a screenshot nothing is rasterised: the recording backend runs every draw handler

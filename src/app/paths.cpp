@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -130,6 +131,16 @@ bool prepare_data_dir(const std::string& dir, std::string& why) {
     why = "cannot make the folder: " + ec.message();
     return false;
   }
+  return true;
+}
+
+bool use_class_link(headless_platform& os, const cli_options& o) {
+  std::string link, error;
+  if (!class_link_of(o, link, error)) {
+    std::fprintf(stderr, "solar-cockpit: %s\n", error.c_str());
+    return false;
+  }
+  os.set_class_link(std::move(link));
   return true;
 }
 

@@ -25,6 +25,9 @@ void use_settings_folder(headless_platform& os, const cli_options& o);
 // A --data-dir that does not exist yet is made (with any missing parents); false, with the
 // reason, when it cannot be or something other than a folder stands there.
 bool prepare_data_dir(const std::string& dir, std::string& why);
+// Gives the platform the run's mission set by link (--missions, --missions-link); false, said
+// on standard error, when the file cannot be read.
+bool use_class_link(headless_platform& os, const cli_options& o);
 // Content folder, the first that holds the game's images: --data-dir, the environment's
 // SOLAR_COCKPIT_CONTENT, "content" beside the executable, ../share/solar-cockpit from it, and
 // for binaries inside the build tree the content assembled there.

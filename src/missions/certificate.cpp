@@ -4,6 +4,7 @@
 #include "game/sounds.hpp"
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
+#include "missions/class_set.hpp"
 #include "missions/mission_desk.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
@@ -79,6 +80,10 @@ void certificate::gui(renderer& r) {
   const double inside = g.x(k_card.right - k_card.left - 2 * in - 16);
   // Spaced so that no line's box runs into the next one's.
   double y = k_card.top + 44;
+  if (static_cast<int>(level) == desk(w).class_level) {
+    draw_results(r, y);
+    return;
+  }
   guide_text(r, cx, g.y(y), "CERTIFICATE", 1.6, halign::center, valign::middle, k_gold);
   guide_text(r, cx, g.y(y += 42), "This is to say that a Solar Cockpit", k_read_scale,
              halign::center, valign::middle, k_guide_text);
@@ -91,6 +96,39 @@ void certificate::gui(renderer& r) {
   if (!note_.empty())
     guide_text(r, cx, g.y(y + 17), note_, k_read_scale, halign::center, valign::top, k_guide_text,
                1, inside / k_read_scale);
+  draw_row(r, w, save_row(), "Save picture", k_read_scale, true);
+  draw_row(r, w, close_row(), "Close", k_read_scale);
+}
+
+void certificate::draw_results(renderer& r, double y) {
+  class world& w = world();
+  const mission_desk& d = desk(w);
+  if (code_.empty()) code_ = class_result_code(w);
+  const gui_space g = gui_space_of(r, w);
+  const double left = k_card.left + 24, right = k_card.right - 24;
+  const double cx = g.x((k_card.left + k_card.right) / 2), small = 0.8;
+  guide_text(r, cx, g.y(y - 6), "WELL DONE!", 1.4, halign::center, valign::middle, k_gold);
+  fit_text(r, cx, g.y(y += 32), title_, k_read_scale, g.x(right - left), halign::center,
+           valign::middle, k_guide_accent);
+  y += 10;
+  for (int m : d.book.levels[static_cast<std::size_t>(level)].missions) {
+    const int stars = d.stars_of(m);
+    const int first = d.first[static_cast<std::size_t>(m)];
+    const char* mark = stars == 0 ? "not done" : first == 1 ? "right first time" : "done";
+    y += 26;
+    guide_text(r, g.x(left), g.y(y), std::string(stars >= 1 ? "*" : "-") + (stars >= 2 ? "*" : "-"),
+               small, halign::left, valign::middle, stars > 0 ? k_gold : k_guide_text);
+    fit_text(r, g.x(left + 36), g.y(y), d.book.missions[static_cast<std::size_t>(m)].name, small,
+             g.x(right - left - 36 - 17 * k_char_w * small), halign::left, valign::middle,
+             k_guide_text);
+    guide_text(r, g.x(right), g.y(y), mark, small, halign::right, valign::middle, k_guide_text);
+  }
+  guide_text(r, cx, g.y(y += 36), "Show your teacher this code:", small, halign::center,
+             valign::middle, k_guide_text);
+  guide_text(r, cx, g.y(y += 30), code_, 1.2, halign::center, valign::middle, k_gold);
+  if (!note_.empty())
+    guide_text(r, cx, g.y(y + 18), note_, small, halign::center, valign::top, k_guide_text, 1,
+               g.x(right - left) / small);
   draw_row(r, w, save_row(), "Save picture", k_read_scale, true);
   draw_row(r, w, close_row(), "Close", k_read_scale);
 }

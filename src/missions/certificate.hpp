@@ -1,5 +1,7 @@
 // The certificate for a level done: the level's name and its stars, with a button that saves
-// the screen as a picture (the screenshot writer of the window) and one that closes it.
+// the screen as a picture (the screenshot writer of the window) and one that closes it. For
+// the class's set it is the result card: each mission's stars and first answer, and the code
+// that carries them (and nothing else) to the teacher's page.
 #pragma once
 
 #include <string>
@@ -28,8 +30,11 @@ class certificate : public entity {
   void saved(const std::string& line) { note_ = line; }
 
  private:
+  // The class's set's card: each mission's stars and first answer, and the result code.
+  void draw_results(renderer& r, double y);
+
   bool asked_ = false;
-  std::string title_, stars_, note_;
+  std::string title_, stars_, note_, code_;
   std::string star_row_;  // one drawn star per star won, so the picture never claims more
   friend bool take_picture_request(class world& w);
 };

@@ -10,6 +10,7 @@
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "guide/help_card.hpp"
+#include "missions/class_set.hpp"
 #include "missions/mission_colours.hpp"
 #include "missions/mission_desk.hpp"
 #include "platform/platform.hpp"
@@ -69,6 +70,15 @@ bands bands_of(const world& w, std::size_t rows = 0) {
   return b;
 }
 
+std::string stars_header(const mission_desk& d) {
+  int won = 0, of = 0;
+  for (std::size_t l = 0; l < d.book.levels.size(); ++l) {
+    won += d.level_stars(static_cast<int>(l));
+    of += 2 * static_cast<int>(d.book.levels[l].missions.size());
+  }
+  return std::to_string(won) + " of " + std::to_string(of) + " *";
+}
+
 // Two stars, each a lit "*" when won and a dim "-" when not: the shape tells them apart as well
 // as the colour, for a child who sees yellow and grey-blue alike.
 void draw_stars(renderer& r, const world& w, double x, double y, int won, int of) {
@@ -121,15 +131,17 @@ void mission_board::on_create() {
       }
     }
   }
+  // A set that has just come by link is what the class is here for.
+  mission_desk& fresh = desk(world());
+  if (fresh.class_new && d.active < 0 && fresh.class_level >= 0) shown = fresh.class_level;
+  fresh.class_new = false;
+  notice_ = d.notice;
   level = shown;
-  int won = 0, of = 0;
   for (std::size_t l = 0; l < d.book.levels.size(); ++l) {
-    won += d.level_stars(static_cast<int>(l));
-    of += 2 * static_cast<int>(d.book.levels[l].missions.size());
     // Short tabs when there are many levels (a teacher's file adds some).
     tab_labels_.push_back((d.book.levels.size() > 3 ? "" : "Level ") + std::to_string(l + 1));
   }
-  header_ = std::to_string(won) + " of " + std::to_string(of) + " *";
+  header_ = stars_header(d);
   // A level holds at most k_level_missions, so its rows take at most that many pages.
   more_labels_.resize(k_level_missions + 1);
   for (std::size_t pages = 2; pages <= k_level_missions; ++pages)
@@ -213,8 +225,21 @@ area mission_board::close_row() const {
   const area c = card_of(world());
   const double h = bands_of(world()).close;
   area row = card_row(c, c.bottom - k_card_margin - h, h);
-  // With a mission under way the row is shared with "Stop mission".
-  if (desk(world()).active >= 0) row.left = (row.left + row.right + k_row_gap) / 2;
+  // With a mission under way the row is shared with "Stop mission", on the class's level with
+  // "New pupil".
+  if (desk(world()).active >= 0 || pupil_row().right > pupil_row().left)
+    row.left = (row.left + row.right + k_row_gap) / 2;
+  return row;
+}
+
+area mission_board::pupil_row() const {
+  const mission_desk& d = desk(world());
+  if (d.active >= 0 || d.class_level < 0 || static_cast<int>(level) != d.class_level)
+    return {0, 0, -1, -1};
+  const area c = card_of(world());
+  const double h = bands_of(world()).close;
+  area row = card_row(c, c.bottom - k_card_margin - h, h);
+  row.right = (row.left + row.right - k_row_gap) / 2;
   return row;
 }
 
@@ -255,11 +280,21 @@ void mission_board::on_pointer_pressed() {
     row_page_ = (row_page_ + 1) % bands_of(world(), missions_shown(world(), level)).rows.pages();
     return;
   }
+  if (pupil_row().holds(p.x, p.y)) {
+    if (clearing_) {
+      clear_class_results(world());
+      header_ = stars_header(d);
+    }
+    clearing_ = !clearing_;
+    return;
+  }
+  clearing_ = false;
   for (std::size_t i = 0; i < d.book.levels.size(); ++i) {
     if (tab(static_cast<int>(i)).holds(p.x, p.y)) {
       click();
       level = static_cast<double>(i);
       row_page_ = 0;
+      notice_.clear();
       return;
     }
   }
@@ -315,9 +350,9 @@ void mission_board::gui(renderer& r) {
   if (shown < d.book.levels.size()) {
     const mission_level& lv = d.book.levels[shown];
     const area t = tab(0);
-    fit_text(r, g.x(c.left + k_card_margin), g.y(t.bottom + b.level / 2 + 2), lv.title, text,
-             g.x(c.right - c.left - 2 * k_card_margin), halign::left, valign::middle,
-             k_guide_accent);
+    fit_text(r, g.x(c.left + k_card_margin), g.y(t.bottom + b.level / 2 + 2),
+             notice_.empty() ? lv.title : notice_, text, g.x(c.right - c.left - 2 * k_card_margin),
+             halign::left, valign::middle, notice_.empty() ? k_guide_accent : k_guide_text);
     const page_strip rows = bands_of(w, lv.missions.size()).rows;
     for (std::size_t i = 0; i < lv.missions.size(); ++i) {
       if (!rows.on_page(static_cast<int>(i), row_page_)) continue;
@@ -343,6 +378,8 @@ void mission_board::gui(renderer& r) {
   }
   draw_row(r, w, close_row(), "Close", text);
   if (d.active >= 0) draw_row(r, w, stop_row(), "Stop mission", text);
+  if (pupil_row().right > pupil_row().left)
+    draw_row(r, w, pupil_row(), clearing_ ? "Clear the stars?" : "New pupil", text, clearing_);
 }
 
 void mission_board::describe(field_sink& out) const {

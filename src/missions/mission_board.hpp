@@ -44,6 +44,8 @@ class mission_board : public entity {
   area stop_row() const;
   int tab_page() const { return tab_page_; }
   int row_page() const { return row_page_; }
+  // "New pupil", on the class's level while no mission is under way (an empty area otherwise).
+  area pupil_row() const;
 
  private:
   page_strip tab_strip() const;
@@ -54,6 +56,8 @@ class mission_board : public entity {
   std::string header_;
   std::vector<std::string> tab_labels_;
   std::vector<std::vector<std::string>> more_labels_;  // by the number of pages, then the page
+  std::string notice_;  // what the link brought, in the level's title band until a tab is pressed
+  bool clearing_ = false;  // "New pupil" pressed once: the next press clears the set's stars
 };
 
 // Opens the board (closing the help card, which shares its place).

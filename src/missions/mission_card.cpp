@@ -71,6 +71,7 @@ void mission_card::on_pointer_pressed() {
       const struct mission& m = of(world(), mission);
       world().os().read_aloud(spoken_verdict(m, i));
       world().os().play_sound(i == m.right ? sounds::answer_right : sounds::answer_wrong);
+      record_first_answer(world(), static_cast<int>(mission), i == m.right);
       if (i == m.right) {
         verdict_ = "Right! +1 star";
         award_stars(world(), static_cast<int>(mission), k_star_answer);

@@ -6,6 +6,7 @@
 #include "engine/value_map.hpp"
 #include "game/game_state.hpp"
 #include "game/settings.hpp"
+#include "missions/class_set.hpp"
 #include "missions/file_encoding.hpp"
 #include "missions/mission_speech.hpp"
 #include "platform/file_io.hpp"
@@ -42,6 +43,7 @@ void read_file_of_missions(world& w, const std::string& path, bool must_exist) {
 void load_stars(world& w) {
   mission_desk& d = desk(w);
   d.stars.assign(d.book.missions.size(), 0);
+  d.first.assign(d.book.missions.size(), -1);
   if (w.os().settings_dir().empty()) return;
   const std::string path = stars_path(w);
   if (!w.os().path_taken(path)) return;
@@ -98,7 +100,9 @@ void load_missions(world& w) {
   read_file_of_missions(w, w.os().content_dir() + k_missions_file, true);
   if (!w.os().settings_dir().empty())
     read_file_of_missions(w, w.os().join(w.os().settings_dir(), k_teacher_file), false);
+  load_class_set(w);
   load_stars(w);
+  load_class_results(w);
 }
 
 void save_stars(world& w) {
@@ -115,7 +119,9 @@ void save_stars(world& w) {
       all[it->second].second = std::max(all[it->second].second, n);
   };
   const folder_lock turn(w.os().settings_dir());
-  for (std::size_t i = 0; i < d.book.missions.size(); ++i) take(d.book.missions[i].id, d.stars[i]);
+  // The class's set keeps its stars in a file of its own, which "New pupil" may clear.
+  for (std::size_t i = 0; i < d.book.missions.size(); ++i)
+    if (d.book.missions[i].level != d.class_level) take(d.book.missions[i].id, d.stars[i]);
   for (const auto& [id, n] : d.other_stars) take(id, n);
   if (const auto disk = read_settings_map(w, k_stars_file, k_stars_limit))
     for (const auto& [id, v] : disk->entries()) take(id, v);
@@ -147,7 +153,19 @@ void award_stars(world& w, int mission, int stars) {
   int& have = d.stars[static_cast<std::size_t>(mission)];
   if (stars <= have) return;
   have = stars;
-  save_stars(w);
+  if (in_class_set(w, mission))
+    save_class_results(w);
+  else
+    save_stars(w);
+}
+
+void record_first_answer(world& w, int mission, bool right) {
+  mission_desk& d = desk(w);
+  if (!in_class_set(w, mission) || static_cast<std::size_t>(mission) >= d.first.size()) return;
+  int& first = d.first[static_cast<std::size_t>(mission)];
+  if (first >= 0) return;
+  first = right ? 1 : 0;
+  save_class_results(w);
 }
 
 }  // namespace sc

@@ -2,6 +2,7 @@
 // mission under way with its progress. The stars live in "stars.txt" beside the settings file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,12 @@ struct mission_desk {
   // Stars the file held for ids no mission of this run has (a teacher's file that could not be
   // read this time, a mission renamed): written back with every save, never dropped.
   std::vector<std::pair<std::string, int>> other_stars;
-  int active = -1;  // the mission under way, -1 for none
+  std::vector<int> first;  // per mission: the first answer, -1 none yet, 0 wrong, 1 right
+  int class_level = -1;    // the level of the class's set (class_set.hpp), -1 for none
+  std::uint32_t class_id = 0;
+  bool class_new = false;  // the set came with this run's link: the board opens on it
+  std::string notice;      // what the board says of the link, empty when all went well
+  int active = -1;         // the mission under way, -1 for none
   mission_progress progress;
 
   int level_stars(int level) const;
@@ -56,5 +62,8 @@ void begin_mission(world& w, int mission);
 void note_mission_motions(world& w);
 // Records the stars won (never fewer than before) and saves them.
 void award_stars(world& w, int mission, int stars);
+// Keeps a mission's first answer (later ones change nothing); only the class's set keeps
+// them, for its result code.
+void record_first_answer(world& w, int mission, bool right);
 
 }  // namespace sc

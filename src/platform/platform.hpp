@@ -71,6 +71,9 @@ class platform {
   // Where the game's content (images, fonts, texts, sounds) lives, with a trailing separator.
   const std::string& content_dir() const { return content_dir_; }
   void set_content_dir(std::string dir) { content_dir_ = std::move(dir); }
+  // A mission set handed to this run as a link ("...#set=..."), unread; empty for none.
+  const std::string& class_link() const { return class_link_; }
+  void set_class_link(std::string link) { class_link_ = std::move(link); }
 
   // Today, in days from 2000 January 1.5 UTC (J2000): the clock's moment, or the day fixed for
   // the run (--date), so that a replay sees the same sky.
@@ -86,6 +89,7 @@ class platform {
 
   std::string content_dir_ = "./content/";
   std::optional<double> fixed_day_;
+  std::string class_link_;
   sound_levels sound_;
   double audible_volume_ = sound_levels{}.master;
   bool sound_loaded_ = false;

@@ -273,6 +273,7 @@ bool start_web_game(const cli_options& o, const input_script* script) {
   os.video().keep_history = false;
   os.video().ready = true;
   os.set_settings_dir(web_platform::k_settings_dir);
+  os.set_class_link(o.missions_link);
   os.set_content_dir("/content/");
   os.fix_date(o.date);
 
