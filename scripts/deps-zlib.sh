@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds zlib for the browser (emscripten) or Windows (MinGW-w64) from Debian's source, once,
 # into a prefix of its own outside the clone (the other libraries' prefixes stay as they are).
-# The prefix's name holds zlib's version and the compiler's, so either change gives a fresh one.
+# The prefix's name holds zlib's version, the compiler's and this script's hash, so any change
+# gives a fresh one. Its symbols carry zlib's own z_ prefix (Z_PREFIX, set in the installed
+# zconf.h): FreeType, built without zlib, still holds its own copy of zlib's inflate.
 # Usage: scripts/deps-zlib.sh web|windows      Prints the prefix folder on its last line.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -23,7 +25,7 @@ case "$target" in
 esac
 
 src="$("$here/fetch-sources.sh" zlib)"
-prefix="$cache/$target-$(basename "$src")_$cc_version"
+prefix="$cache/$target-$(basename "$src")_${cc_version}_$(sha256sum "$0" | cut -c1-8)"
 if [ -f "$prefix/.built" ]; then
   echo "$prefix"
   exit 0
@@ -40,12 +42,14 @@ trap 'rm -rf "$work"' EXIT
 # The library proper, without the gz* file functions: the game inflates links, never files.
 objs=()
 for f in adler32 compress crc32 deflate inffast inflate inftrees trees uncompr zutil; do
-  "$cc" -O2 -I"$src" -c "$src/$f.c" -o "$work/$f.o" >&2
+  # z_errmsg has no prefix of its own to take: renamed, as only zlib uses it.
+  "$cc" -O2 -DZ_PREFIX -Dz_errmsg=sc_zlib_errmsg -I"$src" -c "$src/$f.c" -o "$work/$f.o" >&2
   objs+=("$work/$f.o")
 done
 mkdir -p "$prefix/include" "$prefix/lib"
 "$ar" rcs "$prefix/lib/libz.a" "${objs[@]}"
-cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
+cp "$src/zlib.h" "$prefix/include/"
+{ printf '#ifndef Z_PREFIX\n#define Z_PREFIX\n#endif\n'; cat "$src/zconf.h"; } >"$prefix/include/zconf.h"
 cp "$src/LICENSE" "$prefix/LICENSE" 2>/dev/null || true
 # Written last: a prefix without it is a broken build and is made again.
 touch "$prefix/.built"
