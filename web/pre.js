@@ -12,6 +12,14 @@
   if (params.has('trace') && params.get('trace') !== '0') args.push('--trace', 'console');
   var input = params.get('input');
   if (input) args.push('--input', '/input/script.txt');
+  // A teacher's link carries a mission set and school settings in its fragment, which the
+  // browser never sends to a server; the game reads it strictly and keeps the set. The
+  // fragment is then taken off the address, so a reload or a home-screen icon starts plainly
+  // and a child's own changes to the settings stay.
+  if (location.hash.length > 1) {
+    args.push('--missions-link', location.hash);
+    history.replaceState(null, '', location.pathname + location.search);
+  }
   Module['arguments'] = args;
   if (params.has('unpaced')) Module['scUnpaced'] = true;
   if (params.get('rasterise') === 'last') Module['scLastFrameOnly'] = true;

@@ -4,7 +4,9 @@
 #include "classroom/set_link.hpp"
 #include "engine/value_map.hpp"
 #include "engine/world.hpp"
+#include "game/game_state.hpp"
 #include "game/settings.hpp"
+#include "guide/guide_settings.hpp"
 #include "missions/mission_desk.hpp"
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
@@ -16,6 +18,31 @@ namespace {
 constexpr const char* k_key_prefix = "set-";
 constexpr const char* k_first_prefix = "first.";  // then the mission's key: its first answer
 constexpr std::size_t k_results_limit = 64 * 1024;
+
+// The school settings a link may carry, each "1" or "0"; the child can still change them.
+struct school_setting {
+  const char* key;
+  bool guide_options::*choice;
+};
+constexpr school_setting k_school_settings[] = {
+    {"ufo", &guide_options::ufo_hunt},
+    {"easy", &guide_options::easy_reading},
+};
+
+void apply_school_settings(world& w, const link_fields& f) {
+  bool changed = false;
+  for (const school_setting& s : k_school_settings) {
+    const std::string* v = f.find(s.key);
+    if (v == nullptr) continue;
+    if (*v != "0" && *v != "1") {
+      w.os().debug_line("missions: the link's " + std::string(s.key) + " is not 0 or 1");
+      continue;
+    }
+    state(w).guide.*s.choice = *v == "1";
+    changed = true;
+  }
+  if (changed) save_guide_settings(w);
+}
 
 // The set's missions join the book as one level, under keys of the set's own.
 void add_set(world& w, const std::string& text, const std::string& source) {
@@ -63,16 +90,25 @@ void load_class_set(world& w) {
   const std::string& dir = w.os().settings_dir();
   const std::string kept = dir.empty() ? std::string() : w.os().join(dir, k_class_file);
   std::string text, why;
-  if (!w.os().class_link().empty()) {
-    if (read_set_link(w.os().class_link(), text, why)) {
+  link_fields f;
+  if (!w.os().class_link().empty() && !read_link_fields(w.os().class_link(), f, why)) {
+    d.notice = why;
+    w.os().debug_line("missions: the link was not used: " + why);
+  } else if (!w.os().class_link().empty()) {
+    apply_school_settings(w, f);
+    const std::string* value = f.find("set");
+    // A link of school settings alone leaves the set as it was.
+    if (value != nullptr && read_set_value(*value, text, why)) {
       d.class_new = true;
       static thread_local bool failing = false;
       if (!kept.empty()) write_settings_file(w, k_class_file, text, "missions", failing);
       add_set(w, text, "the link");
       return;
     }
-    d.notice = why;
-    w.os().debug_line("missions: the link was not used: " + why);
+    if (value != nullptr) {
+      d.notice = why;
+      w.os().debug_line("missions: the link's set was not used: " + why);
+    }
   }
   if (kept.empty() || !w.os().file_exists(kept)) return;
   if (!read_regular_file(kept, k_link_text_bytes, text, why)) {

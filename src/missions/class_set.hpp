@@ -16,9 +16,10 @@ inline constexpr const char* k_class_file = "class_set.txt";  // beside the sett
 // grow, while "New pupil" clears these.
 inline constexpr const char* k_class_results_file = "class_stars.txt";
 
-// Reads the run's link (see platform::class_link), else the kept set, into the desk's book.
-// A link that cannot be read loads nothing and leaves the kept set as it was; its reason, or
-// the lines of the set that were left out, become the desk's notice for the board.
+// Reads the run's link (see platform::class_link), else the kept set, into the desk's book,
+// and applies the school settings the link carries ("ufo=0", "easy=1"). A link that cannot be
+// read loads nothing and leaves the kept set as it was; its reason, or the lines of the set
+// that were left out, become the desk's notice for the board.
 void load_class_set(world& w);
 
 // The set's stars and first answers from their file, and back.

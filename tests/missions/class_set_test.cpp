@@ -112,7 +112,8 @@ TEST(class_set, a_link_that_cannot_be_read_loads_nothing_and_the_board_says_why)
     std::string says;
   } cases[] = {
       {damaged, 3, "This link is damaged. Ask for the link again."},
-      {"https://school.example/solar/#lang=en", 3, "This link does not hold a mission set."},
+      {"#set=" + link_of(k_set).substr(34) + "%", 3,
+       "This link is damaged. Ask for the link again."},
       {link_of(bad_line), 4, "Some lines of this set could not be used: 5."},
   };
   for (const link_case& c : cases) {
@@ -133,6 +134,26 @@ TEST(class_set, a_link_that_cannot_be_read_loads_nothing_and_the_board_says_why)
   p.start();
   EXPECT_EQ(desk(p.w()).book.levels[3].missions.size(), 1u);
   EXPECT_EQ(p.index_of(key_of(bad_line, "again")), desk(p.w()).book.levels[3].missions[0]);
+}
+
+TEST(class_set, a_link_sets_the_school_settings_and_one_of_settings_alone_keeps_the_set) {
+  mission_play p;
+  p.os.set_class_link(link_of(k_set) + "&ufo=0&easy=1");
+  p.start();
+  EXPECT_FALSE(p.gs().guide.ufo_hunt);
+  EXPECT_TRUE(p.gs().guide.easy_reading);
+  EXPECT_NE(read(p.os.join(p.data.path, "guide.txt")).find("easy"), std::string::npos);
+
+  mission_play next;
+  std::filesystem::copy(
+      p.data.path, next.data.path,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  next.os.set_class_link("https://school.example/solar/#ufo=1&easy=yes");
+  next.start();
+  EXPECT_TRUE(next.gs().guide.ufo_hunt);
+  EXPECT_TRUE(next.gs().guide.easy_reading);  // "yes" is not a setting's value: kept as it was
+  EXPECT_EQ(desk(next.w()).class_level, 3);   // the kept set
+  EXPECT_TRUE(desk(next.w()).notice.empty()) << desk(next.w()).notice;
 }
 
 TEST(class_set, the_result_card_holds_each_first_answer_and_new_pupil_clears_them) {
