@@ -19,6 +19,8 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 # pictures the browser's are compared with.
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$jobs" --target content icons solar-cockpit
+# The teacher's page's QR libraries, copied into the site by the build.
+(cd web/vendor && npm ci --no-audit --no-fund --loglevel=error)
 SC_WEB_PREFIX="$(scripts/deps-web.sh | tail -1)"
 export SC_WEB_PREFIX
 echo "== web: build (libraries from $SC_WEB_PREFIX)"
@@ -30,5 +32,5 @@ ctest --preset web -j"$jobs" | tail -3
 echo "== web: the page in chromium (puppeteer-core)"
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 (cd tests/web && SC_WEB_SITE="$PWD/../../build/web/site" \
-  SC_NATIVE_GAME="$PWD/../../build/default/src/app/solar-cockpit" node --test page.test.js tabs.test.js gamepad.test.js storage.test.js sound.test.js smooth.test.js picture.test.js weak_device.test.js access.test.js)
+  SC_NATIVE_GAME="$PWD/../../build/default/src/app/solar-cockpit" node --test page.test.js tabs.test.js gamepad.test.js storage.test.js sound.test.js smooth.test.js picture.test.js weak_device.test.js access.test.js teacher.test.js)
 echo "== web: done in $(($(date +%s) - t0)) s"

@@ -16,6 +16,8 @@ jobs="${SC_JOBS:-6}"
 # The content and the icons are made by native tools, so the native build comes first.
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$jobs" --target content icons
+# The teacher's page's QR libraries, copied into the site by the build.
+(cd web/vendor && npm ci --no-audit --no-fund --loglevel=error)
 SC_WEB_PREFIX="$(scripts/deps-web.sh | tail -1)"
 export SC_WEB_PREFIX
 cmake --preset web >/dev/null

@@ -103,7 +103,10 @@ void certificate::gui(renderer& r) {
 void certificate::draw_results(renderer& r, double y) {
   class world& w = world();
   const mission_desk& d = desk(w);
-  if (code_.empty()) code_ = class_result_code(w);
+  if (code_.empty()) {
+    code_ = class_result_code(w);
+    w.os().debug_line("missions: result code " + code_);
+  }
   const gui_space g = gui_space_of(r, w);
   const double left = k_card.left + 24, right = k_card.right - 24;
   const double cx = g.x((k_card.left + k_card.right) / 2), small = 0.8;

@@ -274,6 +274,16 @@ std::string body_named(std::string_view written) {
   return {};
 }
 
+std::vector<check_word> check_words() {
+  std::vector<check_word> out;
+  for (const condition_word& c : k_conditions) out.push_back({c.word, c.bodies, c.numeric});
+  return out;
+}
+
+std::vector<std::string> body_names() {
+  return {std::begin(k_body_names), std::end(k_body_names)};
+}
+
 void read_missions(std::string_view text, const std::string& file, mission_book& book,
                    std::vector<std::string>& problems) {
   const std::size_t first_level = book.levels.size();

@@ -58,6 +58,17 @@ inline constexpr std::size_t k_level_missions = 6;
 void read_missions(std::string_view text, const std::string& file, mission_book& book,
                    std::vector<std::string>& problems);
 
+// The words of a check line, for a form that offers only these: the condition, how many
+// bodies it takes (1 may be several with "/") and whether a number follows them.
+struct check_word {
+  std::string word;
+  int bodies = 0;
+  bool numeric = false;
+};
+std::vector<check_word> check_words();
+// The bodies' own names, in the order the game lists them.
+std::vector<std::string> body_names();
+
 // The body's own name for a name as a teacher may write it ("halley", "Halleys_Comet",
 // "MOON"); empty when no body has that name.
 std::string body_named(std::string_view written);

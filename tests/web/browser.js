@@ -9,7 +9,7 @@ const puppeteer = require('puppeteer-core');
 
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
-  '.data': 'application/octet-stream', '.txt': 'text/plain'};
+  '.data': 'application/octet-stream', '.txt': 'text/plain', '.css': 'text/css'};
 
 // Serves `root` (and `extra` folders by URL prefix) on 127.0.0.1; resolves to {url, close}.
 // `delays` holds milliseconds to hold back the answer for some paths (a slow network), or a
