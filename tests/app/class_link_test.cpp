@@ -44,7 +44,8 @@ TEST(class_link, a_damaged_link_keeps_nothing_and_a_missing_file_is_an_error) {
   auto r = testing::run_game(
       {"--headless", "--frames", "3", "--data-dir", dir.path, "--missions-link", link});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("missions: the link was not used: This link is damaged."), std::string::npos)
+  EXPECT_NE(r.out.find("missions: the link's set was not used: This link is damaged."),
+            std::string::npos)
       << r.out;
   EXPECT_FALSE(std::ifstream(dir.path + "/class_set.txt").good());
   r = testing::run_game({"--headless", "--frames", "1", "--data-dir", dir.path, "--missions",
