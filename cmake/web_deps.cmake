@@ -34,17 +34,21 @@ target_include_directories(sc_web_freetype INTERFACE ${SC_WEB_PREFIX}/include/fr
 target_link_libraries(sc_web_freetype INTERFACE ${SC_WEB_PREFIX}/lib/libfreetype.a)
 add_library(PkgConfig::FREETYPE ALIAS sc_web_freetype)
 
-# zlib has a prefix of its own (scripts/deps-zlib.sh), so adding it left the one above as it was.
-execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/deps-zlib.sh web OUTPUT_VARIABLE zlib_out
+# zlib and qrcodegen have a prefix of their own (scripts/deps-extra.sh), so adding it left the one above as it was.
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/deps-extra.sh web OUTPUT_VARIABLE zlib_out
                 RESULT_VARIABLE zlib_rc OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(REGEX REPLACE ".*\n" "" zlib_out "${zlib_out}")
 if(NOT zlib_rc EQUAL 0 OR NOT EXISTS "${zlib_out}/.built")
-  message(FATAL_ERROR "zlib for the browser could not be built: run scripts/deps-zlib.sh web")
+  message(FATAL_ERROR "zlib and qrcodegen for the browser could not be built: run scripts/deps-extra.sh web")
 endif()
 add_library(sc_web_zlib INTERFACE)
 target_include_directories(sc_web_zlib INTERFACE ${zlib_out}/include)
 target_link_libraries(sc_web_zlib INTERFACE ${zlib_out}/lib/libz.a)
 add_library(ZLIB::ZLIB ALIAS sc_web_zlib)
+add_library(sc_web_qrcodegen INTERFACE)
+target_include_directories(sc_web_qrcodegen INTERFACE ${zlib_out}/include)
+target_link_libraries(sc_web_qrcodegen INTERFACE ${zlib_out}/lib/libqrcodegencpp.a)
+add_library(PkgConfig::QRCODEGEN ALIAS sc_web_qrcodegen)
 
 add_library(sc_web_headers INTERFACE)
 target_include_directories(sc_web_headers SYSTEM INTERFACE ${web_include})

@@ -12,15 +12,18 @@ find_package(freetype CONFIG REQUIRED PATHS ${SC_WINDOWS_PREFIX} NO_DEFAULT_PATH
 add_library(PkgConfig::FREETYPE INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::FREETYPE INTERFACE freetype)
 
-# zlib has a prefix of its own (scripts/deps-zlib.sh), so adding it left the one above as it was.
-execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/deps-zlib.sh windows OUTPUT_VARIABLE zlib_out
+# zlib and qrcodegen have a prefix of their own (scripts/deps-extra.sh), so adding it left the one above as it was.
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/deps-extra.sh windows OUTPUT_VARIABLE zlib_out
                 RESULT_VARIABLE zlib_rc OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(REGEX REPLACE ".*\n" "" zlib_out "${zlib_out}")
 if(NOT zlib_rc EQUAL 0 OR NOT EXISTS "${zlib_out}/.built")
-  message(FATAL_ERROR "zlib for Windows could not be built: run scripts/deps-zlib.sh windows")
+  message(FATAL_ERROR "zlib and qrcodegen for Windows could not be built: run scripts/deps-extra.sh windows")
 endif()
 add_library(ZLIB::ZLIB STATIC IMPORTED)
 set_target_properties(ZLIB::ZLIB PROPERTIES IMPORTED_LOCATION ${zlib_out}/lib/libz.a
+                      INTERFACE_INCLUDE_DIRECTORIES ${zlib_out}/include)
+add_library(PkgConfig::QRCODEGEN STATIC IMPORTED)
+set_target_properties(PkgConfig::QRCODEGEN PROPERTIES IMPORTED_LOCATION ${zlib_out}/lib/libqrcodegencpp.a
                       INTERFACE_INCLUDE_DIRECTORIES ${zlib_out}/include)
 
 # stb as a library (like Debian's libstb) and the header-only libraries, copied from the build

@@ -1,5 +1,7 @@
 #include "missions/certificate.hpp"
 
+#include <algorithm>
+
 #include "engine/world.hpp"
 #include "game/sounds.hpp"
 #include "guide/gui_space.hpp"
@@ -105,11 +107,12 @@ void certificate::draw_results(renderer& r, double y) {
   const mission_desk& d = desk(w);
   if (code_.empty()) {
     code_ = class_result_code(w);
+    qr_ = result_qr(code_);
     w.os().debug_line("missions: result code " + code_);
   }
   const gui_space g = gui_space_of(r, w);
-  const double left = k_card.left + 24, right = k_card.right - 24;
-  const double cx = g.x((k_card.left + k_card.right) / 2), small = 0.8;
+  const double left = k_card.left + 24, right = k_card.right - 24, small = 0.8;
+  const double cx = g.x((k_card.left + k_card.right) / 2);
   guide_text(r, cx, g.y(y - 6), "WELL DONE!", 1.4, halign::center, valign::middle, k_gold);
   fit_text(r, cx, g.y(y += 32), title_, k_read_scale, g.x(right - left), halign::center,
            valign::middle, k_guide_accent);
@@ -118,20 +121,45 @@ void certificate::draw_results(renderer& r, double y) {
     const int stars = d.stars_of(m);
     const int first = d.first[static_cast<std::size_t>(m)];
     const char* mark = stars == 0 ? "not done" : first == 1 ? "right first time" : "done";
-    y += 26;
-    guide_text(r, g.x(left), g.y(y), std::string(stars >= 1 ? "*" : "-") + (stars >= 2 ? "*" : "-"),
+    y += 24;
+    guide_text(r, g.x(left), g.y(y),
+               stars >= 2   ? "**"
+               : stars == 1 ? "* "
+                            : "- ",
                small, halign::left, valign::middle, stars > 0 ? k_gold : k_guide_text);
     fit_text(r, g.x(left + 36), g.y(y), d.book.missions[static_cast<std::size_t>(m)].name, small,
              g.x(right - left - 36 - 17 * k_char_w * small), halign::left, valign::middle,
              k_guide_text);
     guide_text(r, g.x(right), g.y(y), mark, small, halign::right, valign::middle, k_guide_text);
   }
-  guide_text(r, cx, g.y(y += 36), "Show your teacher this code:", small, halign::center,
+  // The code's QR code at the right, light with two modules of quiet zone, the code beside it;
+  // as large as the room under the missions allows, for a camera held at arm's length.
+  constexpr double k_quiet = 2;
+  const double top = y + 16, room = k_card.bottom - k_card_margin - k_row_h - 14 - top;
+  const double cell = std::clamp(room / (qr_.size + 2 * k_quiet), 2.8, 5.0);
+  const double side = (qr_.size + 2 * k_quiet) * cell, qx = right - side;
+  const double text_x = g.x((left + qx) / 2);
+  guide_text(r, text_x, g.y(top + 14), "Show your teacher this code:", small, halign::center,
              valign::middle, k_guide_text);
-  guide_text(r, cx, g.y(y += 30), code_, 1.2, halign::center, valign::middle, k_gold);
+  guide_text(r, text_x, g.y(top + 44), code_, 1.2, halign::center, valign::middle, k_gold);
+  if (qr_.size > 0) {
+    const render_state saved = r.state();
+    r.set_lighting(false);
+    r.set_alpha(1);
+    r.set_colour(colours::white);
+    constexpr rgb k_light{255, 255, 255}, k_dark{0, 0, 0};
+    r.healthbar(g.x(qx), g.y(top), g.x(qx + side), g.y(top + side), 100, k_light, k_light, k_light,
+                true, false);
+    const double ox = qx + k_quiet * cell, oy = top + k_quiet * cell;
+    for (const qr_run& run : qr_.dark)
+      r.healthbar(g.x(ox + run.column * cell), g.y(oy + run.row * cell),
+                  g.x(ox + (run.column + run.length) * cell), g.y(oy + (run.row + 1) * cell), 100,
+                  k_dark, k_dark, k_dark, true, false);
+    r.mutable_state() = saved;
+  }
   if (!note_.empty())
-    guide_text(r, cx, g.y(y + 18), note_, small, halign::center, valign::top, k_guide_text, 1,
-               g.x(right - left) / small);
+    guide_text(r, text_x, g.y(top + 62), note_, small, halign::center, valign::top, k_guide_text, 1,
+               g.x(qx - left) / small);
   draw_row(r, w, save_row(), "Save picture", k_read_scale, true);
   draw_row(r, w, close_row(), "Close", k_read_scale);
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "classroom/result_qr.hpp"
 #include "engine/entity.hpp"
 #include "missions/mission_layout.hpp"
 
@@ -35,6 +36,7 @@ class certificate : public entity {
 
   bool asked_ = false;
   std::string title_, stars_, note_, code_;
+  qr_picture qr_;         // the result code's, made once
   std::string star_row_;  // one drawn star per star won, so the picture never claims more
   friend bool take_picture_request(class world& w);
 };

@@ -1,7 +1,8 @@
 // The classroom without accounts, in Debian's chromium: a teacher composes a set on the
 // teacher's page (a wrong line shows the game's own message), makes the link; a child opens it
 // in a fresh profile and finishes the mission; the result code is read back on the teacher's
-// page, typed and scanned from a QR image fed as the camera, and decoded by zbarimg as well;
+// page, typed and scanned from the result card's QR code fed as the camera, and decoded by
+// zbarimg as well;
 // a damaged and an over-long link are refused with a message; the page works offline.
 // Run by scripts/ci-web.sh:  SC_WEB_SITE=build/web/site node --test teacher.test.js
 'use strict';
@@ -15,12 +16,11 @@ const {serve, launch, openGame, waitFrame, entity, toPage} = require('./browser.
 
 const root = path.resolve(__dirname, '../..');
 const site = process.env.SC_WEB_SITE || path.join(root, 'build/web/site');
-const qrcode = require(path.join(root, 'web/vendor/node_modules/qrcode-generator'));
 const shots = process.env.SC_SHOTS || fs.mkdtempSync(path.join(os.tmpdir(), 'sc-teacher-'));
 const views = {mouse: {width: 1280, height: 800, touch: false}, touch: {width: 844, height: 390, touch: true}};
 
 let server, browser;
-let playedCode = null;  // the code a child's game showed, scanned again below
+let played = null;  // the code a child's game showed and its screenshot, scanned below
 test.before(async () => {
   server = await serve(site);
   browser = await launch();
@@ -78,23 +78,6 @@ async function compose(page, view) {
   return link;
 }
 
-// A QR image of `text` as a PNG, drawn by the library the page uses; a Y4M of it is a camera.
-function qrFiles(text, name) {
-  const qr = qrcode(0, 'M');
-  qr.addData(text, 'Byte');
-  qr.make();
-  const gif = path.join(shots, name + '.gif'), png = path.join(shots, name + '.png');
-  fs.writeFileSync(gif, Buffer.from(qr.createDataURL(8, 8).split(',')[1], 'base64'));
-  execFileSync('convert', [gif, '-background', 'white', '-gravity', 'center', '-extent', '640x480', png]);
-  const gray = execFileSync('convert', [png, '-depth', '8', 'gray:-']);
-  assert.strictEqual(gray.length, 640 * 480);
-  const y4m = path.join(shots, name + '.y4m');
-  const chroma = Buffer.alloc(320 * 240 * 2, 128);
-  fs.writeFileSync(y4m, Buffer.concat([Buffer.from('YUV4MPEG2 W640 H480 F30:1 Ip A1:1 C420jpeg\nFRAME\n'),
-    gray, chroma]));
-  return {png, y4m};
-}
-
 async function playLink(link, view) {
   const context = await browser.createIncognitoBrowserContext();  // a fresh profile: a child's tablet
   const url = link.replace('index.html#', 'index.html?nosw&trace=1#');
@@ -125,11 +108,26 @@ async function playLink(link, view) {
   await tap(687, 498);
   await waitFrame(page, (t) => entity(t, 'certificate'), 'the result card');
   await new Promise((r) => setTimeout(r, 500));
-  await page.screenshot({path: path.join(shots, `child-result-${view.width}.png`)});
+  const shot = path.join(shots, `child-result-${view.width}.png`);
+  await page.screenshot({path: shot});
   const line = page.lines.find((l) => l.startsWith('missions: result code '));
   assert.ok(line, 'the game says the code: ' + page.lines.filter((l) => !l.startsWith('{')).join(' | '));
   await context.close();
-  return line.slice('missions: result code '.length);
+  return {code: line.slice('missions: result code '.length), shot};
+}
+
+// The part of a 1280x800 screenshot around the result card, as a camera of 640x480 would see
+// it held up to the screen: a PNG, and a one-frame Y4M for chromium's fake camera.
+function cameraFiles(shot, name) {
+  const png = path.join(shots, name + '.png');
+  execFileSync('convert', [shot, '-crop', '640x480+400+100', '+repage', png]);
+  const gray = execFileSync('convert', [png, '-colorspace', 'gray', '-depth', '8', 'gray:-']);
+  assert.strictEqual(gray.length, 640 * 480);
+  const y4m = path.join(shots, name + '.y4m');
+  const chroma = Buffer.alloc(320 * 240 * 2, 128);
+  fs.writeFileSync(y4m, Buffer.concat([Buffer.from('YUV4MPEG2 W640 H480 F30:1 Ip A1:1 C420jpeg\nFRAME\n'),
+    gray, chroma]));
+  return {png, y4m};
 }
 
 for (const [name, view] of Object.entries(views)) {
@@ -137,9 +135,9 @@ for (const [name, view] of Object.entries(views)) {
     const context = await browser.createIncognitoBrowserContext();
     const teacher = await teacherPage(context, view);
     const link = await compose(teacher, view);
-    const code = await playLink(link, view);
+    const {code, shot} = await playLink(link, view);
     assert.match(code, /^[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{3}$/);
-    playedCode = code;
+    if (view.width === 1280) played = {code, shot};
 
     // Typed, in lower case and without its dashes, as a teacher may.
     await press(teacher, view, 'nav button[data-part="results"]');
@@ -165,11 +163,11 @@ for (const [name, view] of Object.entries(views)) {
   });
 }
 
-test('the played game\'s result code scanned from a QR image through the camera, and read by zbarimg too', async () => {
-  const real = playedCode;
-  assert.ok(real, 'the code of the game played above');
-  const {png, y4m} = qrFiles(real, 'code-qr');
-  // An independent reader of QR codes agrees on what the image holds.
+test('the result card\'s QR code, as drawn by the game, read through the camera and by zbarimg', async () => {
+  assert.ok(played, 'the game played above showed its result card');
+  const real = played.code;
+  const {png, y4m} = cameraFiles(played.shot, 'result-camera');
+  // An independent reader of QR codes agrees on what the game drew.
   const zbar = execFileSync('zbarimg', ['--quiet', '--raw', png]).toString().trim();
   assert.strictEqual(zbar, real);
   const camera = await launch(['--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream',
