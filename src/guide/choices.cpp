@@ -64,7 +64,7 @@ constexpr choice k_choices[] = {
      [](const choice_values& v) { return flag(v.guide.ufo_hunt); },
      [](choice_values& v, double x) { v.guide.ufo_hunt = x > 0.5; },
      show_ufo_hunt_choice},
-    // Not on the card, which is full on one page: guide.txt and --set captions=0 switch it.
+    // Not on the card yet: guide.txt and --set captions=0 switch it.
     {"captions",
      choice_file::guide,
      {},

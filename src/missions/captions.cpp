@@ -55,10 +55,4 @@ void captions::gui(renderer& r) {
              valign::top, k_guide_text, 1, width / scale);
 }
 
-void captions::describe(field_sink& out) const {
-  entity::describe(out);
-  out.real("showing", showing ? 1 : 0);
-  out.text("text", showing ? text : std::string());
-}
-
 }  // namespace sc

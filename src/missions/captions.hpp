@@ -14,12 +14,13 @@ namespace sc {
 class captions : public entity {
   SC_KIND(captions, entity)
  public:
+  // Not in the trace: whether words are sounding is the sound device's, not the game's, and a
+  // run without sound must give the trace of one with it.
   bool showing = false;  // drawn this frame
   std::string text;      // the words shown, kept while they sound
 
   void end_step() override;
   void gui(renderer& r) override;
-  void describe(field_sink& out) const override;
 };
 
 }  // namespace sc
