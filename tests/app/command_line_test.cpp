@@ -31,15 +31,24 @@ TEST(cli, accepts_the_documented_options) {
 
 TEST(cli, rejects_bad_input_with_a_message) {
   const std::vector<std::vector<std::string>> bad = {
-      {"x", "--frobnicate"},      {"x", "--frames"},
-      {"x", "--frames", "-3"},    {"x", "--frames", "12abc"},
-      {"x", "--seed", "minus"},   {"x", "--platform", "amiga"},
-      {"x", "--window", "100"},   {"x", "--window", "0x0"},
-      {"x", "--window", "axb"},   {"x", "--set"},
-      {"x", "--set", "names"},    {"x", "--set", "=1"},
-      {"x", "--set", "names=on"}, {"x", "--set", "names=2"},
-      {"x", "--set", "volume=1"}, {"x", "--set", "master=nan"},
-      {"x", "--date"},            {"x", "--date", "2027-02-30"},
+      {"x", "--frobnicate"},
+      {"x", "--frames"},
+      {"x", "--frames", "-3"},
+      {"x", "--frames", "12abc"},
+      {"x", "--seed", "minus"},
+      {"x", "--platform", "amiga"},
+      {"x", "--window", "100"},
+      {"x", "--window", "0x0"},
+      {"x", "--window", "axb"},
+      {"x", "--set"},
+      {"x", "--set", "names"},
+      {"x", "--set", "=1"},
+      {"x", "--set", "names=on"},
+      {"x", "--set", "names=2"},
+      {"x", "--set", "volume=1"},
+      {"x", "--set", "master=nan"},
+      {"x", "--date"},
+      {"x", "--date", "2027-02-30"},
       {"x", "--date", "3 January"},
   };
   for (const auto& args : bad) {
