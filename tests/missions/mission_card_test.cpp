@@ -154,5 +154,37 @@ TEST(mission_card, a_levels_last_mission_leads_to_its_certificate_which_asks_for
   EXPECT_EQ(p.count<certificate>(), 0);
 }
 
+TEST(mission_card, a_certificate_draws_one_star_for_each_star_won_and_no_more) {
+  // Three stars drawn on every certificate read as three earned, whatever was won.
+  struct row {
+    const char* stars_file;
+    const char* drawn_row;
+    const char* count;
+  };
+  for (const row& r : {row{"{\"red_spot\":2,\"stop_time\":1}", "* * *", "3 of 8 stars"},
+                       row{"{\"red_spot\":1}", "*", "1 of 8 stars"},
+                       row{"{\"red_spot\":2,\"stop_time\":2,\"moon_fact\":2,\"visit_sun\":2}",
+                           "* * * * * * * *", "8 of 8 stars"}}) {
+    mission_play p;
+    std::ofstream(p.os.join(p.data.path, "stars.txt"), std::ios::binary) << r.stars_file;
+    p.explore();
+    p.w().create<certificate>(0, 0).level = 0;
+    p.frames(1);
+    EXPECT_TRUE(drawn(p, r.count)) << r.stars_file;
+    bool row_drawn = false, other_rows = false;
+    for (const draw_call& c : p.gfx.calls()) {
+      if (c.op != draw_op::text || c.text.empty() ||
+          c.text.find_first_not_of("* ") != std::string::npos)
+        continue;
+      if (c.text == r.drawn_row)
+        row_drawn = true;
+      else if (c.text.size() > 2)
+        other_rows = true;
+    }
+    EXPECT_TRUE(row_drawn) << r.stars_file;
+    EXPECT_FALSE(other_rows) << r.stars_file << ": a star row other than the stars won";
+  }
+}
+
 }  // namespace
 }  // namespace sc
