@@ -37,7 +37,7 @@ const char* cli_usage() {
   return "usage: solar-cockpit [--headless] [--frames N] [--seed N] [--input FILE] [--trace FILE]\n"
          "                     [--data-dir DIR] [--platform windows|android|ios]\n"
          "                     [--screenshot FILE.png] [--window WxH] [--fullscreen] [--windowed]\n"
-         "                     [--set KEY=VALUE]... [--date YYYY-MM-DD]\n"
+         "                     [--set KEY=VALUE]... [--date YYYY-MM-DD] [--lang CODE]\n"
          "                     [--missions FILE | --missions-link URL] [--credits] [--help]\n"
          "                     [--version]\n"
          "\n"
@@ -59,6 +59,7 @@ const char* cli_usage() {
          "  --missions FILE     play a mission file as the class's set (the format of\n"
          "                      my_missions.txt), kept for later runs\n"
          "  --missions-link URL the same, from a link made on the teacher's page\n"
+         "  --lang CODE         this run's language (en, es, ar, hi, ja), over the one kept\n"
          "  --credits           print the image and font credits\n";
 }
 
@@ -111,6 +112,12 @@ std::optional<cli_options> parse_cli(const std::vector<std::string>& args, std::
         return std::nullopt;
       }
       o.date = j2000_day_of(*d);
+    } else if (a == "--lang") {
+      if (!need_value(i, o.lang)) return std::nullopt;
+      if (o.lang.empty()) {
+        error = "--lang needs a language code such as es, ar, hi or ja";
+        return std::nullopt;
+      }
     } else if (a == "--screenshot") {
       if (!need_value(i, o.screenshot)) return std::nullopt;
     } else if (a == "--platform") {

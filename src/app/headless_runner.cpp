@@ -25,6 +25,7 @@ int run_headless(const cli_options& o, const input_script* script) {
   use_settings_folder(os, o);
   os.fix_date(o.date);
   if (!use_class_link(os, o)) return 2;
+  use_languages(os, o);
   os.set_content_dir(find_content_dir(o));
 
   // Without a screenshot nothing is rasterised: the recording backend runs every draw handler

@@ -103,6 +103,18 @@ std::string settings_folder(const cli_options& o, std::string& why) {
 #endif
 }
 
+void use_languages(headless_platform& os, const cli_options& o) {
+  std::vector<std::string> system;
+  // The OS locale on the desktop, the browser's languages on the web, best first.
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    for (const SDL_Locale* l = locales; l->language != nullptr; ++l)
+      system.push_back(l->country != nullptr ? std::string(l->language) + "_" + l->country
+                                             : std::string(l->language));
+    SDL_free(locales);
+  }
+  os.set_languages(o.lang, std::move(system));
+}
+
 void use_settings_folder(headless_platform& os, const cli_options& o) {
   std::string why;
   const std::string dir = settings_folder(o, why);

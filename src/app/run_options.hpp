@@ -20,6 +20,8 @@ std::string settings_folder(const cli_options& o, std::string& why);
 // when missing; empty and the reason when it cannot be made or written.
 std::string per_user_folder(const char* xdg_data_home, const char* home, std::string& why);
 #endif
+// Gives the platform the language asked for on the command line and the system's languages.
+void use_languages(headless_platform& os, const cli_options& o);
 // Gives the platform its settings folder, saying once when there is none.
 void use_settings_folder(headless_platform& os, const cli_options& o);
 // A --data-dir that does not exist yet is made (with any missing parents); false, with the

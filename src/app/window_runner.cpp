@@ -84,6 +84,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
   use_settings_folder(os, o);
   os.fix_date(o.date);
   if (!use_class_link(os, o)) return 2;
+  use_languages(os, o);
   os.set_content_dir(find_content_dir(o));
 
   video_scope video;

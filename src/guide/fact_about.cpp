@@ -2,12 +2,14 @@
 
 #include "bodies/planet_parent.hpp"
 #include "engine/world.hpp"
+#include "game/body_words.hpp"
 #include "guide/arrival_view.hpp"
 #include "guide/body_figures.hpp"
 #include "guide/guide_draw.hpp"
 #include "guide/scale_card.hpp"
 #include "render/renderer.hpp"
 #include "ship/player.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -113,11 +115,12 @@ void fact_about::gui(renderer& r) {
   const double header_mid = top + k_header * s / 2;
   const double bottom = bottom_edge();
   guide_panel(r, left, top, right, bottom, 0.8 * a);
-  guide_text(r, left + 14, header_mid, "This fact is about", 0.7 * s, halign::left, valign::middle,
-             k_guide_text, a);
+  guide_text(r, left + 14, header_mid, tr("fact.about", "This fact is about"), 0.7 * s,
+             halign::left, valign::middle, k_guide_text, a);
   // "the Sun", "the Moon", as a child reads them; the other bodies' names stand alone.
-  static const std::string k_the_sun = "the Sun", k_the_moon = "the Moon";
-  const std::string& shown = body == "Sun" ? k_the_sun : body == "Moon" ? k_the_moon : body;
+  const std::string_view shown = body == "Sun"    ? tr("fact.about_sun", "the Sun")
+                                 : body == "Moon" ? tr("fact.about_moon", "the Moon")
+                                                  : shown_body_name(body);
   guide_text(r, right - 14, header_mid, shown, s, halign::right, valign::middle, k_guide_accent, a);
   if (!has_figures) return;
   for (int i = 0; i < k_figure_lines; ++i)

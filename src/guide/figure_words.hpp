@@ -11,7 +11,8 @@ namespace sc {
 inline constexpr int k_figure_lines = 5;
 // The card's width in characters of its text.
 inline constexpr std::size_t k_figure_chars = 29;
-using figure_line = std::array<char, 48>;
+// Room for a translated line in a script of three bytes a letter.
+using figure_line = std::array<char, 160>;
 
 // `earth_km` is the Earth's diameter, the yardstick of the size line.
 void figure_words(const body_figures& b, double earth_km,

@@ -11,6 +11,7 @@
 #include "guide/ufo_hunt_choice.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -23,6 +24,34 @@ constexpr double k_text_inset = 14;
 constexpr rgb k_off{150, 160, 180};
 constexpr rgb k_step_dim{50, 70, 110};
 
+// The card's words are the game's own (a choice's English label, "ON", "SHOWN"); only their
+// drawing is translated, so nothing the card decides by reads a translation.
+std::string_view shown(std::string_view english) {
+  static constexpr text_ref k_words[] = {
+      tx("settings.helpers", "Helpers"),
+      tx("settings.first_steps", "First steps"),
+      tx("settings.names", "Names"),
+      tx("settings.easy_reading", "Easy reading"),
+      tx("settings.ufo_hunt", "UFO hunt"),
+      tx("settings.sound", "Sound"),
+      tx("settings.volume", "Volume"),
+      tx("settings.effects", "Effects"),
+      tx("settings.music", "Music"),
+      tx("settings.read_aloud", "Read-aloud"),
+      tx("settings.close", "Close"),
+      tx("settings.more", "More"),
+      tx("settings.title", "SETTINGS"),
+      tx("settings.sound_title", "SOUND"),
+      tx("settings.value_on", "ON"),
+      tx("settings.value_off", "OFF"),
+      tx("settings.value_shown", "SHOWN"),
+      tx("settings.value_hidden", "HIDDEN"),
+      tx("settings.value_done", "DONE")};
+  for (const text_ref& t : k_words)
+    if (t.english == english) return tr(t);
+  return english;
+}
+
 bool inside(const entity::box& b, double x, double y) {
   return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
 }
@@ -31,7 +60,7 @@ bool inside(const entity::box& b, double x, double y) {
 void draw_volume(renderer& r, const gui_space& g, const settings_row_place& at, double master,
                  float ts) {
   const entity::box& b = at.box;
-  guide_text(r, g.x(b.left + k_text_inset), g.y(b.top + 22), settings_row_label(at),
+  guide_text(r, g.x(b.left + k_text_inset), g.y(b.top + 22), shown(settings_row_label(at)),
              k_volume_label_scale * ts, halign::left, valign::middle, k_guide_text);
   const int lit = volume_step_of(master);
   const double zone = (b.right - b.left) / k_volume_steps, bottom = b.bottom - 12;
@@ -52,7 +81,7 @@ void draw_row(renderer& r, world& w, const gui_space& g, const settings_layout& 
   const entity::box& b = at.box;
   guide_panel(r, g.x(b.left), g.y(b.top), g.x(b.right), g.y(b.bottom), 1);
   const double my = g.y((b.top + b.bottom) / 2);
-  const std::string_view label = settings_row_label(at);
+  const std::string_view label = shown(settings_row_label(at));
   if (at.kind == row_kind::close) {
     guide_text(r, g.x((b.left + b.right) / 2), my, label, k_row_scale * ts, halign::center,
                valign::middle, k_guide_accent);
@@ -73,7 +102,7 @@ void draw_row(renderer& r, world& w, const gui_space& g, const settings_layout& 
   }
   guide_text(r, g.x(b.left + k_text_inset), my, label, k_row_scale * ts, halign::left,
              valign::middle, k_guide_text);
-  guide_text(r, g.x(b.right - k_text_inset), my, value, k_row_scale * ts, halign::right,
+  guide_text(r, g.x(b.right - k_text_inset), my, shown(value), k_row_scale * ts, halign::right,
              valign::middle, on ? k_guide_accent : k_off);
 }
 
@@ -137,7 +166,7 @@ void settings_card::gui(renderer& r) {
   for (const settings_panel& panel : settings_panels()) {
     const entity::box& b = panel.box;
     guide_panel(r, g.x(b.left), g.y(b.top), g.x(b.right), g.y(b.bottom), k_card_alpha);
-    guide_text(r, g.x((b.left + b.right) / 2), g.y(b.top + 42), panel.title, k_title_scale * ts,
+    guide_text(r, g.x((b.left + b.right) / 2), g.y(b.top + 42), shown(panel.title), k_title_scale * ts,
                halign::center, valign::middle, k_guide_accent);
   }
   for (const settings_row_place& at : layout_.places()) draw_row(r, world(), g, layout_, at, ts);

@@ -6,6 +6,7 @@
 #include "bodies/bodies.hpp"
 #include "engine/math.hpp"
 #include "engine/world.hpp"
+#include "game/body_words.hpp"
 #include "game/game_state.hpp"
 #include "game/player_base.hpp"
 #include "guide/fact_about.hpp"
@@ -26,15 +27,17 @@ constexpr double k_scale = 0.9;
 // Between the two arrows, and between the fact card and the arrows under it (GUI layer).
 constexpr double k_arrow_gap = 40, k_card_gap = 24;
 
-double arrow_width(const std::string& name) {
+double arrow_width(std::string_view name) {
   return 14.4 * k_scale * static_cast<double>(name.size() + 2);  // with "< " or " >"
 }
 
 // `y` on the GUI layer.
-void arrow(renderer& r, const gui_space& g, int side, double y, const std::string& name) {
+void arrow(renderer& r, const gui_space& g, int side, double y, const std::string& english) {
   // Put together in place: an arrow shows for many frames in a row.
-  char text[64];
-  std::snprintf(text, sizeof text, side < 0 ? "< %s" : "%s >", name.c_str());
+  const std::string_view name = shown_body_name(english);
+  char text[96];
+  std::snprintf(text, sizeof text, side < 0 ? "< %.*s" : "%.*s >", static_cast<int>(name.size()),
+                name.data());
   const double w = arrow_width(name);
   const double left = side < 0 ? k_left_x : k_right_x - w;
   guide_panel(r, g.x(left - 8), y - 16, g.x(left + w + 8), y + 16, 0.7);
@@ -80,7 +83,7 @@ void way_arrows::gui(renderer& r) {
     const double bottom = card->bottom_edge();
     auto covered = [&](int side, double y, const std::string& name) {
       return side > 0 && bottom > 0 && y - 16 < bottom &&
-             g.x(k_right_x - arrow_width(name) - 8) < card->right_edge();
+             g.x(k_right_x - arrow_width(shown_body_name(name)) - 8) < card->right_edge();
     };
     if (covered(static_cast<int>(sun_side), sun_y, "Sun")) sun_y = bottom + k_card_gap;
     if (sun_side > 0) target_y = std::max(target_y, sun_y + k_arrow_gap);

@@ -10,6 +10,7 @@
 #include "missions/mission_desk.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -56,7 +57,7 @@ void certificate::on_pointer_pressed() {
 void certificate::on_alarm(int n) {
   if (n != 0 || !asked_) return;
   asked_ = false;
-  note_ = "This version of the game cannot save pictures.";
+  note_ = tr("certificate.no_save", "This version of the game cannot save pictures.");
   world().os().debug_line("certificate: no window took the picture");
 }
 
@@ -65,12 +66,15 @@ void certificate::gui(renderer& r) {
   if (title_.empty()) {
     const mission_desk& d = desk(w);
     const auto l = static_cast<std::size_t>(level);
-    title_ = "Level " + std::to_string(l + 1) + ": " + d.book.levels[l].title;
+    title_ = fill(tr("certificate.level", "Level %s: %s"),
+                  {std::to_string(l + 1), d.book.levels[l].title});
     const int won = d.level_stars(static_cast<int>(l));
     star_row_.clear();
     for (int i = 0; i < won; ++i) star_row_ += i == 0 ? "*" : " *";
-    stars_ = std::to_string(won) + " of " + std::to_string(2 * d.book.levels[l].missions.size()) +
-             " stars";
+    const std::size_t most = 2 * d.book.levels[l].missions.size();
+    stars_ =
+        fill(tr_n("certificate.stars", "%s of %s star", "%s of %s stars", static_cast<long>(most)),
+             {std::to_string(won), std::to_string(most)});
   }
   const gui_space g = gui_space_of(r, w);
   draw_card(r, w, k_card, 0.97);
@@ -86,11 +90,12 @@ void certificate::gui(renderer& r) {
     draw_results(r, y);
     return;
   }
-  guide_text(r, cx, g.y(y), "CERTIFICATE", 1.6, halign::center, valign::middle, k_gold);
-  guide_text(r, cx, g.y(y += 42), "This is to say that a Solar Cockpit", k_read_scale,
-             halign::center, valign::middle, k_guide_text);
-  guide_text(r, cx, g.y(y += 33), "explorer has flown to the end of", k_read_scale, halign::center,
-             valign::middle, k_guide_text);
+  guide_text(r, cx, g.y(y), tr("certificate.title", "CERTIFICATE"), 1.6, halign::center,
+             valign::middle, k_gold);
+  guide_text(r, cx, g.y(y += 42), tr("certificate.line1", "This is to say that a Solar Cockpit"),
+             k_read_scale, halign::center, valign::middle, k_guide_text);
+  guide_text(r, cx, g.y(y += 33), tr("certificate.line2", "explorer has flown to the end of"),
+             k_read_scale, halign::center, valign::middle, k_guide_text);
   fit_text(r, cx, g.y(y += 33), title_, 1, inside, halign::center, valign::middle, k_guide_accent);
   fit_text(r, cx, g.y(y += 40), star_row_, 1.4, inside, halign::center, valign::middle, k_gold);
   guide_text(r, cx, g.y(y += 39), stars_, k_read_scale, halign::center, valign::middle,
@@ -98,8 +103,8 @@ void certificate::gui(renderer& r) {
   if (!note_.empty())
     guide_text(r, cx, g.y(y + 17), note_, k_read_scale, halign::center, valign::top, k_guide_text,
                1, inside / k_read_scale);
-  draw_row(r, w, save_row(), "Save picture", k_read_scale, true);
-  draw_row(r, w, close_row(), "Close", k_read_scale);
+  draw_row(r, w, save_row(), tr("certificate.save", "Save picture"), k_read_scale, true);
+  draw_row(r, w, close_row(), tr("certificate.close", "Close"), k_read_scale);
 }
 
 void certificate::draw_results(renderer& r, double y) {

@@ -15,6 +15,7 @@
 #include "missions/mission_desk.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -76,7 +77,7 @@ std::string stars_header(const mission_desk& d) {
     won += d.level_stars(static_cast<int>(l));
     of += 2 * static_cast<int>(d.book.levels[l].missions.size());
   }
-  return std::to_string(won) + " of " + std::to_string(of) + " *";
+  return fill(tr("missions.stars_won", "%s of %s *"), {std::to_string(won), std::to_string(of)});
 }
 
 // Two stars, each a lit "*" when won and a dim "-" when not: the shape tells them apart as well
@@ -105,7 +106,7 @@ void button_missions::on_pointer_pressed() {
 
 void button_missions::gui(renderer& r) {
   const area a{x - k_button_w / 2, y - k_button_h / 2, x + k_button_w / 2, y + k_button_h / 2};
-  draw_row(r, world(), a, "MISSIONS", mission_text_scale(world()), true);
+  draw_row(r, world(), a, tr("missions.button", "MISSIONS"), mission_text_scale(world()), true);
 }
 
 void open_mission_board(world& w) {
@@ -139,15 +140,17 @@ void mission_board::on_create() {
   level = shown;
   for (std::size_t l = 0; l < d.book.levels.size(); ++l) {
     // Short tabs when there are many levels (a teacher's file adds some).
-    tab_labels_.push_back((d.book.levels.size() > 3 ? "" : "Level ") + std::to_string(l + 1));
+    tab_labels_.push_back(d.book.levels.size() > 3 ? std::to_string(l + 1)
+                                                   : fill(tr("missions.tab_level", "Level %s"),
+                                                          {std::to_string(l + 1)}));
   }
   header_ = stars_header(d);
   // A level holds at most k_level_missions, so its rows take at most that many pages.
   more_labels_.resize(k_level_missions + 1);
   for (std::size_t pages = 2; pages <= k_level_missions; ++pages)
     for (std::size_t page = 1; page <= pages; ++page)
-      more_labels_[pages].push_back("More missions: page " + std::to_string(page) + " of " +
-                                    std::to_string(pages));
+      more_labels_[pages].push_back(fill(tr("missions.more_page", "More missions: page %s of %s"),
+                                         {std::to_string(page), std::to_string(pages)}));
   tab_page_ = tab_strip().page_of(shown);
   if (d.active >= 0 && static_cast<std::size_t>(shown) < d.book.levels.size()) {
     const auto& ms = d.book.levels[static_cast<std::size_t>(shown)].missions;
@@ -322,8 +325,8 @@ void mission_board::gui(renderer& r) {
   const bands b = bands_of(w);
   const double head_y = c.top + k_card_margin + b.title / 2;
   const double title = mission_text_scale(w, 1);
-  guide_text(r, g.x(c.left + k_card_margin), g.y(head_y), "MISSIONS", title, halign::left,
-             valign::middle, k_guide_accent);
+  guide_text(r, g.x(c.left + k_card_margin), g.y(head_y), tr("missions.title", "MISSIONS"), title,
+             halign::left, valign::middle, k_guide_accent);
   // The stars' count keeps a letter's room from the title, narrowed where the large letters
   // of easy reading leave too little.
   const double room = c.right - c.left - 2 * k_card_margin - (8 * title + text) * k_char_w;
@@ -335,8 +338,9 @@ void mission_board::gui(renderer& r) {
              valign::middle, k_guide_text);
   }
   if (d.book.levels.empty()) {
-    guide_text(r, g.x(c.left + k_card_margin), g.y(head_y + b.title), "No missions to play.", text,
-               halign::left, valign::top, k_guide_text);
+    guide_text(r, g.x(c.left + k_card_margin), g.y(head_y + b.title),
+               tr("missions.none", "No missions to play."), text, halign::left, valign::top,
+               k_guide_text);
   }
   const auto shown = static_cast<std::size_t>(level);
   const page_strip tabs = tab_strip();
@@ -376,8 +380,8 @@ void mission_board::gui(renderer& r) {
     if (rows.paged && pages < more_labels_.size())
       draw_row(r, w, more_row(), more_labels_[pages][static_cast<std::size_t>(row_page_)], text);
   }
-  draw_row(r, w, close_row(), "Close", text);
-  if (d.active >= 0) draw_row(r, w, stop_row(), "Stop mission", text);
+  draw_row(r, w, close_row(), tr("missions.close", "Close"), text);
+  if (d.active >= 0) draw_row(r, w, stop_row(), tr("missions.stop", "Stop mission"), text);
   if (pupil_row().right > pupil_row().left)
     draw_row(r, w, pupil_row(), clearing_ ? "Clear the stars?" : "New pupil", text, clearing_);
 }

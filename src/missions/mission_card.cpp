@@ -10,6 +10,7 @@
 #include "missions/mission_speech.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -73,10 +74,11 @@ void mission_card::on_pointer_pressed() {
       world().os().play_sound(i == m.right ? sounds::answer_right : sounds::answer_wrong);
       record_first_answer(world(), static_cast<int>(mission), i == m.right);
       if (i == m.right) {
-        verdict_ = "Right! +1 star";
+        verdict_ = tr("missions.right", "Right! +1 star");
         award_stars(world(), static_cast<int>(mission), k_star_answer);
       } else {
-        verdict_ = "Not quite. It is: " + m.answers[static_cast<std::size_t>(m.right)];
+        verdict_ = fill(tr("missions.not_quite", "Not quite. It is: %s"),
+                        {m.answers[static_cast<std::size_t>(m.right)]});
       }
       return;
     }
@@ -102,12 +104,13 @@ void mission_card::gui(renderer& r) {
   const double head = g.y(k_card.top + k_card_margin + k_head_h / 2);
   const double body = g.y(k_card.top + k_card_margin + k_head_h + 6);
   if (phase == well_done) {
-    guide_text(r, left, head, "Well done!", 1.3, halign::left, valign::middle, k_guide_accent);
-    guide_text(r, g.x(k_card.right - k_card_margin), head, "+1 star", mission_text_scale(w, 1),
-               halign::right, valign::middle, k_guide_accent);
+    guide_text(r, left, head, tr("missions.well_done", "Well done!"), 1.3, halign::left,
+               valign::middle, k_guide_accent);
+    guide_text(r, g.x(k_card.right - k_card_margin), head, tr("missions.plus_star", "+1 star"),
+               mission_text_scale(w, 1), halign::right, valign::middle, k_guide_accent);
     guide_text(r, left, body, m.fact, text, halign::left, valign::top, k_guide_text, 1,
                wrap / text);
-    draw_row(r, w, bottom_row(), "Next: a question", text, true);
+    draw_row(r, w, bottom_row(), tr("missions.next_question", "Next: a question"), text, true);
     return;
   }
   if (phase == answered) {
@@ -134,7 +137,10 @@ void mission_card::gui(renderer& r) {
                good ? k_right_colour : k_wrong_colour, 1, wrap / across);
     guide_text(r, left, top + height(verdict_, across), m.why, across, text, halign::left,
                valign::top, k_guide_text, 1, wrap / across);
-    draw_row(r, w, bottom_row(), ends_level() ? "Your certificate" : "OK", text, true);
+    draw_row(r, w, bottom_row(),
+             ends_level() ? tr("missions.your_certificate", "Your certificate")
+                          : tr("missions.ok", "OK"),
+             text, true);
     return;
   }
   guide_text(r, left, g.y(k_card.top + k_card_margin), m.question, text, halign::left, valign::top,

@@ -12,6 +12,7 @@
 #include "missions/mission_desk.hpp"
 #include "missions/mission_layout.hpp"
 #include "render/renderer.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -33,7 +34,7 @@ void mission_watch::end_step() {
     plate_.clear();
     if (d.active >= 0) {
       const sc::mission& m = d.book.missions[static_cast<std::size_t>(d.active)];
-      plate_ = "MISSION: " + m.goal;
+      plate_ = fill(tr("missions.plate", "MISSION: %s"), {m.goal});
       if (m.real_motions) plate_ += k_real_motions_note;
     }
   }

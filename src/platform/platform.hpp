@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sound_levels.hpp"
 
@@ -79,6 +80,14 @@ class platform {
   // the run (--date), so that a replay sees the same sky.
   double today_j2000() const;
   void fix_date(std::optional<double> j2000_day) { fixed_day_ = j2000_day; }
+  // The language asked for on this run (--lang, the page's parameter), empty for none; and the
+  // system's preferred languages (the OS locale, the browser's languages), best first.
+  const std::string& language_request() const { return language_request_; }
+  const std::vector<std::string>& system_languages() const { return system_languages_; }
+  void set_languages(std::string request, std::vector<std::string> system) {
+    language_request_ = std::move(request);
+    system_languages_ = std::move(system);
+  }
 
  protected:
   // A platform that makes sound hears of every change of the switches here.
@@ -90,6 +99,8 @@ class platform {
   std::string content_dir_ = "./content/";
   std::optional<double> fixed_day_;
   std::string class_link_;
+  std::string language_request_;
+  std::vector<std::string> system_languages_;
   sound_levels sound_;
   double audible_volume_ = sound_levels{}.master;
   bool sound_loaded_ = false;

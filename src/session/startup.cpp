@@ -2,6 +2,7 @@
 
 #include "ads/ad_events.hpp"
 #include "game/game_state.hpp"
+#include "game/language_choice.hpp"
 #include "game/settings.hpp"
 #include "guide/body_figures.hpp"
 #include "guide/guide_settings.hpp"
@@ -16,6 +17,8 @@ void startup::on_create() {
   gs.starfield = 1;
   gs.cockpit = 0;
   gs.ufo_count = 0;
+  // First, so every text made from here on is in the chosen language.
+  choose_language(world());
   load_settings(world());
   load_guide_settings(world());
   // Read now, so a damaged table is reported at start-up rather than at the first fact.

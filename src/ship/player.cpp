@@ -8,6 +8,7 @@
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
 #include "ship/joystick.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -25,6 +26,7 @@ void player::on_create() {
   std::string error;
   if (!fun_facts.load(world().os().content_dir() + "text/facts.txt", error))
     world().os().debug_line("fun facts: " + error);
+  fun_facts.translate(current_catalogue());
   fun_facts_increment = 0;
   fun_facts_title = "Fun Facts:";
   text = "";

@@ -1,4 +1,5 @@
 // The ship's two timed GUI panels: the fun fact with its outlined text, and the time scale.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "game/game_state.hpp"
 #include "render/renderer.hpp"
 #include "ship/player.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -28,6 +30,9 @@ struct offset {
 // The black copies around the yellow face give it a two-pixel outline on the diagonals.
 constexpr offset k_outline[] = {{8, 198}, {8, 202}, {12, 202}, {12, 198}, {10, 200}};
 constexpr offset k_face{10, 200};
+
+constexpr text_ref k_fact_title = tx("fact.title", "Fun Facts:");
+constexpr text_ref k_halt_time = tx("time.halt", "HALT TIME");
 }  // namespace
 
 void player::gui(renderer& r) {
@@ -47,17 +52,20 @@ void player::draw_fact_panel(renderer& r) {
   r.set_halign(halign::left);
   r.set_valign(valign::top);
   const bool helpers = state(*this).guide.on;
+  // The field keeps the English title the game's checks read; only the drawing is translated.
+  const std::string_view heading =
+      fun_facts_title == k_fact_title.english ? tr(k_fact_title) : fun_facts_title;
   r.set_alpha(a * (helpers ? k_title_plate_alpha : k_plate_alpha));
   r.set_colour(colours::black);
-  r.text_plate(10, 150, fun_facts_title, title, title, -1, -1, k_plate_margin);
+  r.text_plate(10, 150, heading, title, title, -1, -1, k_plate_margin);
   r.set_alpha(a);
 
   r.set_colour(colours::white);
-  r.text(9, 149, fun_facts_title, title, title, 0, -1, -1);
+  r.text(9, 149, heading, title, title, 0, -1, -1);
   r.set_colour(colours::black);
-  r.text(11, 151, fun_facts_title, title, title, 0, -1, -1);
+  r.text(11, 151, heading, title, title, 0, -1, -1);
   r.set_colour(helpers ? k_fact_title_light : colours::blue);
-  r.text(10, 150, fun_facts_title, title, title, 0, -1, -1);
+  r.text(10, 150, heading, title, title, 0, -1, -1);
 
   r.set_alpha(a * k_plate_alpha);
   r.set_colour(colours::black);
@@ -88,7 +96,7 @@ void player::draw_time_panel(renderer& r) {
     time_text_ += "\r\n";
   }
   if (real_equal(ts, 0)) {
-    time_text_ += "HALT TIME";
+    time_text_ += tr(k_halt_time);
   } else {
     const long hours = std::lround(ts * world().fps() * 24);
     char digits[24];

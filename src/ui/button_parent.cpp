@@ -9,10 +9,14 @@
 #include "engine/steering.hpp"
 #include "engine/world.hpp"
 #include "game/assets.hpp"
+#include "game/body_words.hpp"
 #include "game/player_base.hpp"
 #include "game/sounds.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
+#include "text/catalogue.hpp"
+#include "text/clusters.hpp"
+#include "text/languages.hpp"
 #include "text/string_helpers.hpp"
 
 namespace sc {
@@ -121,12 +125,24 @@ void button_parent::gui(renderer& r) {
   r.set_halign(halign::left);
   r.set_valign(valign::top);
   r.set_colour(colours::white);
+  const long n = std::lround(autopilot_count);
+  if (!current_catalogue().empty()) {
+    // Cased with the language's rules and typed out by whole letters (a conjunct, a letter
+    // with its marks), in buffers whose capacity is reused from frame to frame.
+    const std::string_view form = tr("autopilot.caption", "AUTOPILOT: %s");
+    const std::size_t at = std::min(form.find("%s"), form.size());
+    caption_source_.assign(form.substr(0, at));
+    caption_source_ += shown_body_name(planet_name);
+    if (at < form.size()) caption_source_.append(form.substr(at + 2));
+    upper_case(caption_source_, caption_, current_language().code == "tr");
+    r.text(k_caption_x, k_caption_y, clusters_left(caption_, n), 1, 1, 0, -1, -1);
+    return;
+  }
   // Rebuilt in place, so the buffer's capacity is reused from frame to frame.
   caption_.assign("AUTOPILOT: ");
   caption_ += planet_name;
   std::transform(caption_.begin(), caption_.end(), caption_.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  const long n = std::lround(autopilot_count);
   r.text(k_caption_x, k_caption_y, string_left_view(caption_, n), 1, 1, 0, -1, -1);
 }
 

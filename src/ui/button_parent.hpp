@@ -40,6 +40,7 @@ class button_parent : public entity {
  private:
   bool arrival_announced_ = false;  // the arrival sound plays once per hold
   std::string caption_;             // "AUTOPILOT: " and the name, in capitals
+  std::string caption_source_;      // the same before casing, in another language
 };
 
 #define SC_PLANET_BUTTON(name)        \

@@ -11,6 +11,7 @@
 #include "game/sounds.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -47,6 +48,13 @@ void draw_own_image(renderer& r, const entity& e) {
           colours::white, 1);
 }
 
+constexpr text_ref k_explore = tx("start.explore", "EXPLORE");
+constexpr text_ref k_starfield_on = tx("start.starfield_on", "Starfield  ON");
+constexpr text_ref k_starfield_off = tx("start.starfield_off", "Starfield OFF");
+constexpr text_ref k_cockpit = tx("start.change_cockpit", "Change Cockpit");
+constexpr text_ref k_enable_ufos = tx("start.enable_ufos", "ENABLE UFOs   ");
+constexpr text_ref k_ufos_enabled = tx("start.ufos_enabled", "UFOs ENABLED");
+
 // Outlined text that follows the button's press animation through its scales.
 void draw_caption_text(renderer& r, const entity& e, std::string_view s, double k, rgb face) {
   r.set_halign(halign::center);
@@ -67,7 +75,7 @@ void button_explore::on_create() {
   enter_start_screen(*this);
   world().os().play_score(sounds::score_start);
   select_font(*this);
-  text = "EXPLORE";
+  text = k_explore.english;
   fit_gui_to_screen(*this);
   pressed = 0;
 }
@@ -78,7 +86,7 @@ void button_explore::release_action() {
 
 void button_explore::gui(renderer& r) {
   draw_own_image(r, *this);
-  draw_caption_text(r, *this, text, 2, colours::yellow);
+  draw_caption_text(r, *this, tr(k_explore), 2, colours::yellow);
 }
 
 void button_explore::describe(field_sink& out) const {
@@ -112,12 +120,12 @@ void button_starfield::gui_begin(renderer& r) {
 void button_starfield::gui(renderer& r) {
   const bool on = real_equal(state(*this).starfield, 1);
   draw_own_image(r, *this);
-  draw_caption_text(r, *this, on ? "Starfield  ON" : "Starfield OFF", 1.5, colours::white);
+  draw_caption_text(r, *this, tr(on ? k_starfield_on : k_starfield_off), 1.5, colours::white);
 }
 
 void button_cockpit::on_create() {
   sprite_index = &assets::spr_button_cockpit;
-  text = "Change Cockpit";
+  text = k_cockpit.english;
   select_font(*this);
   fit_gui_to_screen(*this);
   pressed = 0;
@@ -134,7 +142,7 @@ void button_cockpit::gui(renderer& r) {
   const double frame = real_mod(state(*this).cockpit, cockpits.frames);
   r.image(cockpits, frame, s.width / 2.0, s.height / 2.0, 2, 2, 0, colours::white, 1);
   draw_own_image(r, *this);
-  draw_caption_text(r, *this, text, 1.5, colours::white);
+  draw_caption_text(r, *this, tr(k_cockpit), 1.5, colours::white);
 }
 
 void button_cockpit::describe(field_sink& out) const {
@@ -146,7 +154,7 @@ void button_enable_ufos::on_create() {
   sprite_index = &assets::spr_button_enable_ufos;
   enter_start_screen(*this);
   select_font(*this);
-  text = "ENABLE UFOs   ";
+  text = k_enable_ufos.english;
   fit_gui_to_screen(*this);
   pressed = 0;
 }
@@ -162,11 +170,11 @@ void button_enable_ufos::release_action() {
 }
 
 void button_enable_ufos::gui(renderer& r) {
-  std::string_view s = text;
+  std::string_view s = tr(k_enable_ufos);
   if (!world().os().ads().is_ready(k_placement)) r.set_alpha(k_dim_alpha);
   draw_own_image(r, *this);
   if (real_equal(state(*this).enable_ufos, 1)) {
-    s = "UFOs ENABLED";
+    s = tr(k_ufos_enabled);
     r.set_alpha(k_enabled_alpha);
   } else {
     r.image(assets::spr_video_icon, 0, x + k_icon_offset * image_xscale, y, image_xscale,

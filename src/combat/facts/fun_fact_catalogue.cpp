@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/file_io.hpp"
+#include "text/catalogue.hpp"
 #include "text/string_helpers.hpp"
 
 namespace sc {
@@ -119,6 +120,24 @@ bool fun_fact_catalogue::parse(std::string_view text, std::string& error) {
   }
   entries_ = std::move(parsed);
   return true;
+}
+
+void fun_fact_catalogue::translate(const catalogue& c) {
+  if (c.empty()) return;
+  constexpr std::string_view k_bar = "\r\n|";
+  for (auto& [key, entry] : entries_) {
+    std::string out(k_bar);
+    std::size_t at = k_bar.size();
+    for (int n = 1; at < entry.size(); ++n) {
+      std::size_t end = entry.find(k_bar, at);
+      if (end == std::string::npos) end = entry.size();
+      const std::string_view fact(entry.data() + at, end - at);
+      out += c.text("fact." + key + "." + std::to_string(n), fact);
+      out += k_bar;
+      at = end + k_bar.size();
+    }
+    entry = std::move(out);
+  }
 }
 
 bool fun_fact_catalogue::load(const std::string& path, std::string& error) {

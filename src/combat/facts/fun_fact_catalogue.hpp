@@ -19,6 +19,8 @@
 
 namespace sc {
 
+class catalogue;
+
 class fun_fact_catalogue {
  public:
   // Reads the catalogue file; false (and the catalogue left empty) when it cannot be read.
@@ -31,6 +33,9 @@ class fun_fact_catalogue {
   // Every key, in order (the sound generator records each entry's texts).
   std::vector<std::string> keys() const;
   std::size_t size() const { return entries_.size(); }
+  // Each fact replaced by its translation in c (id "fact.KEY.N", N counted from 1), where c has
+  // one: the entries keep their keys, number and order of facts.
+  void translate(const catalogue& c);
   void set_entry(const std::string& key, std::string entry_text) {
     entries_[key] = std::move(entry_text);
   }

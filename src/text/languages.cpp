@@ -1,0 +1,80 @@
+#include "text/languages.hpp"
+
+#include <cctype>
+
+namespace sc {
+
+namespace {
+
+// Spanish writes 5500 without a group mark below ten thousand in print, but a space or a
+// point in schools; the point is what children's books use, so it is the one here.
+constexpr language k_languages[] = {
+    {"en", "English", false, script::latin, ".", ",", "en-gb"},
+    {"es", "Español", false, script::latin, ",", ".", "es"},
+    {"ar", "العربية", true, script::arabic, "٫", "٬", "ar"},
+    {"hi", "हिन्दी", false, script::devanagari, ".", ",", "hi"},
+    {"ja", "日本語", false, script::cjk, ".", ",", "ja"},
+};
+
+const language* chosen = &k_languages[0];
+
+char lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+}  // namespace
+
+std::span<const language> languages() {
+  return k_languages;
+}
+const language& english() {
+  return k_languages[0];
+}
+
+const language* find_language(std::string_view code) {
+  for (const language& l : k_languages) {
+    if (l.code.size() != code.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < code.size() && same; ++i)
+      same = lower(l.code[i]) == lower(code[i]) || (l.code[i] == '-' && code[i] == '_');
+    if (same) return &l;
+  }
+  return nullptr;
+}
+
+const language* language_of_locale(std::string_view locale) {
+  // "ll_CC.charset@modifier": the charset and modifier say nothing of the language.
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  if (const language* whole = find_language(locale)) return whole;
+  const std::string_view base = locale.substr(0, locale.find_first_of("-_"));
+  if (base.size() < 2 || base.size() > 3) return nullptr;
+  return find_language(base);
+}
+
+const language& current_language() {
+  return *chosen;
+}
+void set_current_language(const language& l) {
+  chosen = &l;
+}
+
+}  // namespace sc
+
+namespace sc {
+
+const char* styled_number(const char* english_number, char* out, std::size_t size) {
+  if (size == 0) return out;
+  const language& l = current_language();
+  std::size_t n = 0;
+  for (const char* p = english_number; *p != '\0'; ++p) {
+    const std::string_view piece = *p == '.'   ? l.decimal
+                                   : *p == ',' ? l.group
+                                               : std::string_view(p, 1);
+    if (n + piece.size() >= size) break;
+    for (char c : piece) out[n++] = c;
+  }
+  out[n] = '\0';
+  return out;
+}
+
+}  // namespace sc
