@@ -49,6 +49,8 @@ add_library(sc_web_qrcodegen INTERFACE)
 target_include_directories(sc_web_qrcodegen INTERFACE ${zlib_out}/include)
 target_link_libraries(sc_web_qrcodegen INTERFACE ${zlib_out}/lib/libqrcodegencpp.a)
 add_library(PkgConfig::QRCODEGEN ALIAS sc_web_qrcodegen)
+include(${CMAKE_CURRENT_LIST_DIR}/shaping_deps.cmake)
+sc_shaping_deps(web)
 
 add_library(sc_web_headers INTERFACE)
 target_include_directories(sc_web_headers SYSTEM INTERFACE ${web_include})

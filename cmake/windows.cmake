@@ -25,6 +25,8 @@ set_target_properties(ZLIB::ZLIB PROPERTIES IMPORTED_LOCATION ${zlib_out}/lib/li
 add_library(PkgConfig::QRCODEGEN STATIC IMPORTED)
 set_target_properties(PkgConfig::QRCODEGEN PROPERTIES IMPORTED_LOCATION ${zlib_out}/lib/libqrcodegencpp.a
                       INTERFACE_INCLUDE_DIRECTORIES ${zlib_out}/include)
+include(${CMAKE_CURRENT_LIST_DIR}/shaping_deps.cmake)
+sc_shaping_deps(windows)
 
 # stb as a library (like Debian's libstb) and the header-only libraries, copied from the build
 # machine's packages.

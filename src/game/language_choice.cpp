@@ -4,6 +4,7 @@
 #include "game/settings.hpp"
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
+#include "render/shaping/shaper.hpp"
 #include "text/catalogue.hpp"
 #include "text/languages.hpp"
 #include "text/string_helpers.hpp"
@@ -15,10 +16,26 @@ namespace {
 // The largest catalogue (facts and missions included) is a few hundred kilobytes.
 constexpr std::size_t k_catalogue_limit = 4u << 20;
 
+// The game's one font is drawn at 24 pixels; the shaped fonts take its size.
+constexpr int k_game_font_pixels = 24;
+
 const language* system_language(const platform& os) {
   for (const std::string& l : os.system_languages())
     if (const language* ours = language_of_locale(l)) return ours;
   return nullptr;
+}
+
+// The shaper's fonts for l, or none (Courier Prime draws l as it draws English).
+bool load_fonts(world& w, const language& l, std::string& why) {
+  if (l.fonts[0].empty()) {
+    text_shaper().clear();
+    return true;
+  }
+  std::vector<std::string> paths;
+  for (std::string_view f : l.fonts)
+    if (!f.empty())
+      paths.push_back(w.os().content_dir() + "fonts/" + std::string(l.code) + "/" + std::string(f));
+  return text_shaper().load(paths, k_game_font_pixels, l.right_to_left, why);
 }
 
 }  // namespace
@@ -27,15 +44,18 @@ bool load_language(world& w, const language& l) {
   if (&l == &english()) {
     set_current_catalogue(catalogue{});
     set_current_language(l);
+    text_shaper().clear();
     return true;
   }
   const std::string path = w.os().content_dir() + "po/" + std::string(l.code) + ".po";
   std::string text, why;
   catalogue c;
-  if (!read_regular_file(path, k_catalogue_limit, text, why) || !c.load(text, why)) {
+  if (!read_regular_file(path, k_catalogue_limit, text, why) || !c.load(text, why) ||
+      !load_fonts(w, l, why)) {
     w.os().debug_line("language: cannot read " + path + " (" + why + "), speaking English");
     set_current_catalogue(catalogue{});
     set_current_language(english());
+    text_shaper().clear();
     return false;
   }
   set_current_catalogue(std::move(c));

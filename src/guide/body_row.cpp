@@ -7,10 +7,12 @@
 #include "engine/math.hpp"
 #include "engine/world.hpp"
 #include "game/assets.hpp"
+#include "game/body_words.hpp"
 #include "game/sounds.hpp"
 #include "guide/guide_draw.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
+#include "render/shaping/shaper.hpp"
 
 namespace sc {
 
@@ -64,13 +66,17 @@ void body_button::draw(renderer& r) {
           k_ring_alpha);
   // A long name is narrowed to its column, never shortened: its letters keep their height, which
   // grows on a phone with the helpers' other texts, so "Makemake" reads at phone size too.
-  const double len = static_cast<double>(std::max<std::size_t>(planet_name.size(), 1));
+  // Courier advances the same for every letter; shaped names are measured.
+  const std::string_view name = shown_body_name(planet_name);
+  shaper& sh = text_shaper();
+  const double len = sh.loaded() ? std::max(sh.width(name), 1.0) / k_glyph_width
+                                 : static_cast<double>(std::max<std::size_t>(name.size(), 1));
   const double tall = k_name_scale * guide_text_scale(world());
   const double wide = std::min(tall, k_name_room / (k_glyph_width * len));
   const double w = k_glyph_width * wide * len, top = y - k_ring_width / 2 * image_yscale;
   const double h = 26 * tall;
   guide_panel(r, x - w / 2 - 3, top - h - 2, x + w / 2 + 3, top - 2, 0.85);
-  guide_text(r, x, top - 2 - h / 2, planet_name, wide, tall, halign::center, valign::middle,
+  guide_text(r, x, top - 2 - h / 2, name, wide, tall, halign::center, valign::middle,
              k_guide_text, 1, -1);
   r.set_lighting(true);
 }

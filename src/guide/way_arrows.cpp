@@ -13,6 +13,8 @@
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "render/renderer.hpp"
+#include "render/shaping/shaper.hpp"
+#include "text/languages.hpp"
 #include "ui/button_parent.hpp"
 
 namespace sc {
@@ -28,6 +30,8 @@ constexpr double k_scale = 0.9;
 constexpr double k_arrow_gap = 40, k_card_gap = 24;
 
 double arrow_width(std::string_view name) {
+  shaper& sh = text_shaper();
+  if (sh.loaded()) return k_scale * (sh.width(name) + sh.width("< "));
   return 14.4 * k_scale * static_cast<double>(name.size() + 2);  // with "< " or " >"
 }
 
@@ -36,8 +40,10 @@ void arrow(renderer& r, const gui_space& g, int side, double y, const std::strin
   // Put together in place: an arrow shows for many frames in a row.
   const std::string_view name = shown_body_name(english);
   char text[96];
-  std::snprintf(text, sizeof text, side < 0 ? "< %.*s" : "%.*s >", static_cast<int>(name.size()),
-                name.data());
+  // A left-to-right mark keeps the arrow at its side of a right-to-left name.
+  const char* form = current_language().right_to_left ? (side < 0 ? "\u200e< %.*s" : "\u200e%.*s >")
+                                                      : (side < 0 ? "< %.*s" : "%.*s >");
+  std::snprintf(text, sizeof text, form, static_cast<int>(name.size()), name.data());
   const double w = arrow_width(name);
   const double left = side < 0 ? k_left_x : k_right_x - w;
   guide_panel(r, g.x(left - 8), y - 16, g.x(left + w + 8), y + 16, 0.7);

@@ -8,6 +8,7 @@
 #include "guide/gui_space.hpp"
 #include "guide/guide_draw.hpp"
 #include "render/renderer.hpp"
+#include "render/shaping/shaper.hpp"
 
 namespace sc {
 
@@ -32,7 +33,9 @@ void draw_card(renderer& r, const world& w, const area& a, double alpha) {
 
 namespace {
 
+// Shaped text is measured: its width in Courier's advances.
 double characters(std::string_view s) {
+  if (shaper& sh = text_shaper(); sh.loaded()) return sh.width(s) / k_char_w;
   double n = 0;
   for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   return n;
@@ -41,6 +44,9 @@ double characters(std::string_view s) {
 }  // namespace
 
 int wrapped_lines(std::string_view s, double scale, double width) {
+  // Shaped text breaks where the renderer breaks it, between characters in Japanese too.
+  if (shaper& sh = text_shaper(); sh.loaded())
+    return static_cast<int>(sh.layout(s, width / scale).lines.size());
   const double room = width / (scale * k_char_w);
   int lines = 0;
   std::size_t begin = 0;

@@ -6,14 +6,14 @@ namespace sc {
 
 namespace {
 
-// Spanish writes 5500 without a group mark below ten thousand in print, but a space or a
-// point in schools; the point is what children's books use, so it is the one here.
+// Spanish groups thousands with a point and writes a decimal comma. Arabic is written here
+// with the Western digits and marks that many Arab countries' schools use.
 constexpr language k_languages[] = {
     {"en", "English", false, script::latin, ".", ",", "en-gb"},
     {"es", "Español", false, script::latin, ",", ".", "es"},
-    {"ar", "العربية", true, script::arabic, "٫", "٬", "ar"},
-    {"hi", "हिन्दी", false, script::devanagari, ".", ",", "hi"},
-    {"ja", "日本語", false, script::cjk, ".", ",", "ja"},
+    {"ar", "العربية", true, script::arabic, ".", ",", "ar", {"script.ttf", "latin.ttf"}},
+    {"hi", "हिन्दी", false, script::devanagari, ".", ",", "hi", {"script.ttf", "latin.ttf"}},
+    {"ja", "日本語", false, script::cjk, ".", ",", "ja", {"script.otf", "latin.ttf"}},
 };
 
 const language* chosen = &k_languages[0];

@@ -2,6 +2,7 @@
 // direction, the script its fonts must cover, its number style and its read-aloud voice.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -18,6 +19,9 @@ struct language {
   std::string_view decimal = ".";  // 3.5
   std::string_view group = ",";    // 5,500
   std::string_view voice;          // espeak-ng's voice, empty for none a listener can follow
+  // The shaped text's fonts in content/fonts/CODE/, the script's own first; none for the
+  // languages Courier Prime draws.
+  std::array<std::string_view, 2> fonts{};
 };
 
 // English first, then the others in the settings card's order.

@@ -40,6 +40,9 @@ struct language_fixture : ::testing::Test {
     t.os.set_settings_dir(settings.path);
     t.os.set_content_dir(content.path);
     std::filesystem::create_directories(content.path + "po");
+    // The built fonts of the scripts, which the shaper needs for Arabic and Japanese.
+    std::filesystem::copy(std::string(SC_CONTENT_DIR) + "/fonts", content.path + "fonts",
+                          std::filesystem::copy_options::recursive);
     spit(content.path + "po/es.po", po_for("Datos curiosos:"));
     spit(content.path + "po/ja.po", po_for("おもしろ豆知識:"));
     spit(content.path + "po/ar.po", po_for("حقائق ممتعة:"));

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "gl_fixture.hpp"
+#include "render/shaping/shaper.hpp"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -103,6 +104,39 @@ TEST_F(gl_probe, a_warm_frame_allocates_nothing) {
   EXPECT_EQ(gfx().stats().depth_clears, 1);
   EXPECT_GE(gfx().stats().draws, 9);
   grab("steady_scene");
+}
+
+// Arabic and Devanagari through the shaper: shaped once per string, then drawn from the kept
+// layout and the glyph atlas without allocating.
+void shaped_scene(renderer& r) {
+  r.begin_frame();
+  r.set_projection_ortho(0, 0, 1280, 800, 0);
+  r.begin_pass(render_pass::gui);
+  r.set_font(&k_font24);
+  r.set_halign(halign::left);
+  r.text(10, 200, "الشمس نجم: قزم أصفر، وهي أقرب نجم إلى الأرض.\r\nالأقمار: 95", 1, 1, 0, 30, 600);
+  r.text_plate(10, 300, "बृहस्पति सबसे बड़ा ग्रह है", 1, 1, 30, 600, 6);
+  r.text(10, 300, "बृहस्पति सबसे बड़ा ग्रह है", 1, 1, 0, 30, 600);
+  r.end_frame();
+  r.begin_pass(render_pass::world);
+}
+
+TEST_F(gl_probe, a_warm_frame_of_shaped_text_allocates_nothing) {
+  const std::string c = std::getenv("SC_CONTENT") != nullptr ? std::getenv("SC_CONTENT") : "";
+  std::string error;
+  ASSERT_TRUE(text_shaper().load(
+      {c + "/fonts/ar/script.ttf", c + "/fonts/hi/script.ttf", c + "/fonts/ar/latin.ttf"}, 24, true,
+      error))
+      << error;
+  shaped_scene(gfx());
+  shaped_scene(gfx());
+  const long before = g_allocations.load();
+  shaped_scene(gfx());
+  const long made = g_allocations.load() - before;
+  const int draws = gfx().stats().draws;
+  text_shaper().clear();
+  EXPECT_EQ(made, 0);
+  EXPECT_GE(draws, 3);
 }
 
 }  // namespace

@@ -214,6 +214,11 @@ class gl_renderer : public renderer {
   bool past_fog_end(gl::mesh_kind kind, int steps, const glm::dmat4& model);
   // Records the stream's vertices from `first` on; the least of their alphas joins d.min_alpha.
   void stream_draw(GLenum mode, draw_setup d, std::size_t first, double texture_min_alpha);
+  // Text through the shaper, in a language whose script needs one; false when none is loaded.
+  bool shaped_text(double x, double y, std::string_view s, double xscale, double yscale,
+                   double angle, double separation, double wrap_width);
+  bool shaped_plate(double x, double y, std::string_view s, double xscale, double yscale,
+                    double separation, double wrap_width, double margin);
   void textured_quad(const gl::texture_frame& tf, draw_setup d, const glm::dvec2& anchor,
                      const glm::dvec2& origin, const glm::dvec2& size, double xscale, double yscale,
                      double angle, glm::u8vec4 colour);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/gl/gl_renderer.hpp"
+#include "render/shaping/shaper.hpp"
 
 namespace sc {
 
@@ -158,6 +159,7 @@ void gl_renderer::text(double x, double y, std::string_view s, double xscale, do
                        double angle, double separation, double wrap_width) {
   if (!rasterising_) return;
   if (state_.font == nullptr) return;
+  if (shaped_text(x, y, s, xscale, yscale, angle, separation, wrap_width)) return;
   const gl::loaded_font* lf = textures_->font(*state_.font);
   if (lf == nullptr) return;
   const font_face& face = lf->face;
@@ -194,6 +196,7 @@ void gl_renderer::text(double x, double y, std::string_view s, double xscale, do
 void gl_renderer::text_plate(double x, double y, std::string_view s, double xscale, double yscale,
                              double separation, double wrap_width, double margin) {
   if (!rasterising_ || state_.font == nullptr) return;
+  if (shaped_plate(x, y, s, xscale, yscale, separation, wrap_width, margin)) return;
   const gl::loaded_font* lf = textures_->font(*state_.font);
   if (lf == nullptr) return;
   layout_text(lf->face, s, separation, wrap_width, layout_);
@@ -224,6 +227,93 @@ void gl_renderer::text_plate(double x, double y, std::string_view s, double xsca
   d.textured = false;
   d.repeat = false;
   stream_draw(GL_TRIANGLES, d, first, 1.0);
+}
+
+namespace {
+
+// Where a shaped line starts: right-to-left text with a box to fill keeps to its right edge
+// when the caller asked for the left.
+double shaped_line_left(halign h, bool rtl, double line_width, double wrap_width) {
+  if (rtl && h == halign::left && wrap_width > 0) return wrap_width - line_width;
+  return halign_offset(h, line_width);
+}
+
+}  // namespace
+
+bool gl_renderer::shaped_text(double x, double y, std::string_view s, double xscale, double yscale,
+                              double angle, double separation, double wrap_width) {
+  shaper& sh = text_shaper();
+  if (!sh.loaded()) return false;
+  const gl::shaped_atlas* atlas = textures_->shaped(sh);
+  const gl::loaded_font* lf = textures_->font(*state_.font);
+  if (atlas == nullptr || lf == nullptr) return false;
+  const shaped_block& b = sh.layout(s, wrap_width);
+  // The game font's line metrics, so every box keeps the rows it was laid out for.
+  const double sep = separation < 0 ? lf->face.line_height() : separation;
+  const double top = valign_offset(state_.text_valign, sep * static_cast<double>(b.lines.size()));
+  const placement_2d at(x, y, xscale, yscale, angle);
+  const glm::u8vec4 colour = to_u8(state_.colour, state_.alpha);
+  const std::size_t first = stream_vertices_.size();
+  for (std::size_t n = 0; n < b.lines.size(); ++n) {
+    const shaped_line& line = b.lines[n];
+    const double left =
+        shaped_line_left(state_.text_halign, line.right_to_left, line.width, wrap_width);
+    const double baseline = top + static_cast<double>(n) * sep + lf->face.ascender();
+    for (std::uint32_t i = line.first; i < line.first + line.count; ++i) {
+      const shaped_glyph& sg = b.glyphs[i];
+      const font_glyph* g = atlas->find(sg.font, sg.glyph);
+      if (g == nullptr || !(g->x1 > g->x0 && g->y1 > g->y0)) continue;
+      const double l = left + sg.x + g->x0, r = left + sg.x + g->x1;
+      const double t = baseline + sg.y + g->y0, btm = baseline + sg.y + g->y1;
+      const glm::dvec2 corners[4] = {at(l, t), at(r, t), at(r, btm), at(l, btm)};
+      push_quad(corners, g->u0, g->v0, g->u1, g->v1, colour);
+    }
+  }
+  draw_setup d;
+  d.three_d = false;
+  d.texture = atlas->texture;
+  d.glyphs = true;
+  d.repeat = false;
+  d.linear = true;
+  stream_draw(GL_TRIANGLES, d, first, 0.0);
+  return true;
+}
+
+bool gl_renderer::shaped_plate(double x, double y, std::string_view s, double xscale, double yscale,
+                               double separation, double wrap_width, double margin) {
+  shaper& sh = text_shaper();
+  if (!sh.loaded()) return false;
+  const gl::loaded_font* lf = textures_->font(*state_.font);
+  if (lf == nullptr) return true;
+  const shaped_block& b = sh.layout(s, wrap_width);
+  if (b.lines.empty()) return true;
+  std::size_t shown = b.lines.size();
+  while (shown > 1 && b.lines[shown - 1].count == 0) --shown;
+  double left = 0, right = 0;
+  for (std::size_t n = 0; n < shown; ++n) {
+    const double w = b.lines[n].width;
+    const double l = shaped_line_left(state_.text_halign, b.lines[n].right_to_left, w, wrap_width);
+    left = n == 0 ? l : std::min(left, l);
+    right = n == 0 ? l + w : std::max(right, l + w);
+  }
+  const double sep = separation < 0 ? lf->face.line_height() : separation;
+  const double top = valign_offset(state_.text_valign, sep * static_cast<double>(b.lines.size()));
+  const double bottom = top + sep * static_cast<double>(shown);
+  const placement_2d at(x, y, xscale, yscale, 0);
+  const glm::dvec2 tl = at(left, top), br = at(right, bottom);
+  const glm::dvec2 corners[4] = {{tl.x - margin, tl.y - margin},
+                                 {br.x + margin, tl.y - margin},
+                                 {br.x + margin, br.y + margin},
+                                 {tl.x - margin, br.y + margin}};
+  const std::size_t first = stream_vertices_.size();
+  push_quad(corners, 0, 0, 1, 1, to_u8(state_.colour, state_.alpha));
+  draw_setup d;
+  d.three_d = false;
+  d.texture = textures_->white();
+  d.textured = false;
+  d.repeat = false;
+  stream_draw(GL_TRIANGLES, d, first, 1.0);
+  return true;
 }
 
 void gl_renderer::healthbar(double x1, double y1, double x2, double y2, double amount, rgb back,

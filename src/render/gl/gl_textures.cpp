@@ -266,4 +266,59 @@ const loaded_font* texture_cache::font(const font_info& f) {
   return last_font_ = fonts_.emplace(&f, std::move(lf)).first->second.get();
 }
 
+const shaped_atlas* texture_cache::shaped(const shaper& s) {
+  if (!s.loaded()) return nullptr;
+  if (shaped_.made && shaped_.generation == s.generation()) return &shaped_;
+  // Subset fonts hold a few hundred glyphs: all of them, rasterised once, oversampled.
+  constexpr int k_over = 2, k_pad = 4, k_width = 2048;
+  std::vector<glyph_raster> rasters;
+  shaped_atlas a;
+  a.generation = s.generation();
+  for (int f = 0; f < s.fonts(); ++f) {
+    a.first.push_back(static_cast<std::uint32_t>(rasters.size()));
+    for (int g = 0; g < s.glyph_count(f); ++g) {
+      rasters.emplace_back();
+      if (!s.raster(f, static_cast<std::uint32_t>(g), k_over, rasters.back())) rasters.back() = {};
+    }
+  }
+  int x = k_pad, y = k_pad, shelf = 0;
+  std::vector<std::pair<int, int>> at(rasters.size());
+  for (std::size_t i = 0; i < rasters.size(); ++i) {
+    const glyph_raster& r = rasters[i];
+    if (x + r.w + k_pad > k_width) {
+      x = k_pad;
+      y += shelf + k_pad;
+      shelf = 0;
+    }
+    at[i] = {x, y};
+    x += r.w + k_pad;
+    shelf = std::max(shelf, r.h);
+  }
+  int height = 1;
+  while (height < y + shelf + k_pad) height *= 2;
+  std::vector<std::uint8_t> texels(static_cast<std::size_t>(k_width) * height, 0);
+  a.glyphs.resize(rasters.size());
+  for (std::size_t i = 0; i < rasters.size(); ++i) {
+    const glyph_raster& r = rasters[i];
+    const auto [ax, ay] = at[i];
+    for (int row = 0; row < r.h; ++row)
+      std::copy_n(r.pixels.begin() + static_cast<std::ptrdiff_t>(row) * r.w, r.w,
+                  texels.begin() + static_cast<std::ptrdiff_t>(ay + row) * k_width + ax);
+    font_glyph& g = a.glyphs[i];
+    g.x0 = r.x0;
+    g.y0 = r.y0;
+    g.x1 = r.x0 + static_cast<float>(r.w) / k_over;
+    g.y1 = r.y0 + static_cast<float>(r.h) / k_over;
+    g.u0 = static_cast<float>(ax) / k_width;
+    g.v0 = static_cast<float>(ay) / static_cast<float>(height);
+    g.u1 = static_cast<float>(ax + r.w) / k_width;
+    g.v1 = static_cast<float>(ay + r.h) / static_cast<float>(height);
+  }
+  if (shaped_.made) glDeleteTextures(1, &shaped_.texture);
+  a.texture = make(texels.data(), k_width, height, GL_RED);
+  a.made = true;
+  shaped_ = std::move(a);
+  return &shaped_;
+}
+
 }  // namespace sc::gl

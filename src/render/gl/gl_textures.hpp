@@ -16,6 +16,7 @@
 
 #include "render/font.hpp"
 #include "render/gl/gl_cells.hpp"
+#include "render/shaping/shaper.hpp"
 #include "render/sprite.hpp"
 
 namespace sc::gl {
@@ -25,6 +26,22 @@ using debug_sink = std::function<void(std::string_view)>;
 struct loaded_font {
   font_face face;
   GLuint texture = 0;
+};
+
+// Every glyph of the shaper's fonts in one coverage atlas, remade when its fonts change.
+struct shaped_atlas {
+  std::uint32_t generation = 0;
+  bool made = false;
+  GLuint texture = 0;
+  std::vector<std::uint32_t> first;  // per font, into glyphs
+  std::vector<font_glyph> glyphs;    // by first[font] + glyph index
+  const font_glyph* find(int font, std::uint32_t glyph) const {
+    const std::size_t f = static_cast<std::size_t>(font);
+    if (f >= first.size()) return nullptr;
+    const std::size_t i = first[f] + glyph;
+    const std::size_t end = f + 1 < first.size() ? first[f + 1] : glyphs.size();
+    return i < end ? &glyphs[i] : nullptr;
+  }
 };
 
 struct texture_frame {
@@ -53,6 +70,8 @@ class texture_cache {
   GLuint frame(const sprite_info& spr, long frame) { return frame_info(spr, frame).id; }
   // Null when the font file cannot be read.
   const loaded_font* font(const font_info& f);
+  // The shaper's glyphs, remade when it has other fonts; null while it has none.
+  const shaped_atlas* shaped(const shaper& s);
   const std::string& content_dir() const { return content_dir_; }
   // Sprites whose files could not be read are read again at their next use (content that
   // arrives while the game already runs, as in the browser).
@@ -104,6 +123,7 @@ class texture_cache {
   const loaded_font* last_font_ = nullptr;
   std::unordered_map<const font_info*, std::unique_ptr<loaded_font>> fonts_;
   partial_load partial_;
+  shaped_atlas shaped_;
   bool prepared_ = false;
   long lazy_loads_ = 0;
   std::uint32_t made_ = 0;
