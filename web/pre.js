@@ -9,6 +9,8 @@
   if (params.has('frames')) args.push('--frames', params.get('frames'));
   // The day the real motions start from (YYYY-MM-DD), so that a shared address shows one sky.
   if (params.has('date')) args.push('--date', params.get('date'));
+  // lang=CODE speaks CODE on this visit, over the language kept in the settings folder.
+  if (params.has('lang')) args.push('--lang', params.get('lang'));
   if (params.has('trace') && params.get('trace') !== '0') args.push('--trace', 'console');
   var input = params.get('input');
   if (input) args.push('--input', '/input/script.txt');

@@ -16,6 +16,7 @@
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
 #include "text/catalogue.hpp"
+#include "text/languages.hpp"
 
 namespace sc {
 
@@ -116,6 +117,8 @@ void open_mission_board(world& w) {
 }
 
 void mission_board::on_create() {
+  // A language chosen since the missions were read: read them again, in it.
+  if (desk(world()).language != current_language().code) load_missions(world());
   mask_over(*this, card_of(world()));
   depth = k_depth;
   const mission_desk& d = desk(world());

@@ -12,6 +12,7 @@
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
 #include "text/catalogue.hpp"
+#include "text/languages.hpp"
 
 namespace sc {
 
@@ -125,6 +126,7 @@ void load_missions(world& w) {
   desk(w) = mission_desk{};
   read_file_of_missions(w, w.os().content_dir() + k_missions_file, true);
   translate_missions(desk(w).book);
+  desk(w).language = std::string(current_language().code);
   if (!w.os().settings_dir().empty())
     read_file_of_missions(w, w.os().join(w.os().settings_dir(), k_teacher_file), false);
   load_class_set(w);

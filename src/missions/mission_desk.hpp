@@ -39,6 +39,7 @@ struct mission_desk {
   bool class_new = false;  // the set came with this run's link: the board opens on it
   std::string notice;      // what the board says of the link, empty when all went well
   int active = -1;         // the mission under way, -1 for none
+  std::string language;    // the code of the language its texts were read in
   mission_progress progress;
 
   int level_stars(int level) const;

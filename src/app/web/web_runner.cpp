@@ -15,6 +15,7 @@
 #include "app/pacing/frame_clock.hpp"
 #include "app/pacing/frame_steps.hpp"
 #include "app/pacing/smooth_frames.hpp"
+#include "app/run_options.hpp"
 #include "game/settings.hpp"
 #include "guide/guide_settings.hpp"
 #include "guide/save_notice.hpp"
@@ -276,6 +277,8 @@ bool start_web_game(const cli_options& o, const input_script* script) {
   os.set_class_link(o.missions_link);
   os.set_content_dir("/content/");
   os.fix_date(o.date);
+  // The page's lang parameter, then the browser's languages.
+  use_languages(os, o);
 
   window_options wo;
   wo.headless = false;
