@@ -20,6 +20,11 @@ shot() { # LANG NAME SEED FRAMES SCRIPT [WINDOW]
   [ -n "${6:-}" ] && window=(--window "$6")
   "$game" --headless --lang "$1" --seed "$3" --frames "$4" "${script[@]}" "${window[@]}" \
     --data-dir "$data" --screenshot "$out/$1-$2${6:+-phone}.png" >/dev/null
+  # 256 colours keep the text sharp at a third of the size (ImageMagick, when it is there).
+  if command -v convert >/dev/null; then
+    convert "$out/$1-$2${6:+-phone}.png" -dither FloydSteinberg -colors 256 \
+      "PNG8:$out/$1-$2${6:+-phone}.png"
+  fi
 }
 for l in "${langs[@]}"; do
   for w in "" 854x480; do
@@ -27,6 +32,5 @@ for l in "${langs[@]}"; do
     shot "$l" fact-card 9 360 helpers_fact_card.txt "$w"
     shot "$l" mission-question 1 250 missions_red_spot.txt "$w"
     shot "$l" settings-card 1 40 settings_card.txt "$w"
-    shot "$l" help-card 1 50 helpers_help_card.txt "$w"
   done
 done
