@@ -52,19 +52,18 @@ struct fraction {
 };
 
 // The parts of the Earth's width a child knows by name.
-constexpr fraction k_fractions[] = {
-    {3.0 / 4, tx("figures.three_quarters", "three quarters")},
-    {2.0 / 3, tx("figures.two_thirds", "two thirds")},
-    {1.0 / 2, tx("figures.half", "half")},
-    {2.0 / 5, tx("figures.two_fifths", "two fifths")},
-    {1.0 / 3, tx("figures.a_third", "a third")},
-    {1.0 / 4, tx("figures.a_quarter", "a quarter")},
-    {1.0 / 5, tx("figures.a_fifth", "a fifth")},
-    {1.0 / 6, tx("figures.a_sixth", "a sixth")},
-    {1.0 / 7, tx("figures.a_seventh", "a seventh")},
-    {1.0 / 8, tx("figures.an_eighth", "an eighth")},
-    {1.0 / 9, tx("figures.a_ninth", "a ninth")},
-    {1.0 / 10, tx("figures.a_tenth", "a tenth")}};
+constexpr fraction k_fractions[] = {{3.0 / 4, tx("figures.three_quarters", "three quarters")},
+                                    {2.0 / 3, tx("figures.two_thirds", "two thirds")},
+                                    {1.0 / 2, tx("figures.half", "half")},
+                                    {2.0 / 5, tx("figures.two_fifths", "two fifths")},
+                                    {1.0 / 3, tx("figures.a_third", "a third")},
+                                    {1.0 / 4, tx("figures.a_quarter", "a quarter")},
+                                    {1.0 / 5, tx("figures.a_fifth", "a fifth")},
+                                    {1.0 / 6, tx("figures.a_sixth", "a sixth")},
+                                    {1.0 / 7, tx("figures.a_seventh", "a seventh")},
+                                    {1.0 / 8, tx("figures.an_eighth", "an eighth")},
+                                    {1.0 / 9, tx("figures.a_ninth", "a ninth")},
+                                    {1.0 / 10, tx("figures.a_tenth", "a tenth")}};
 
 // "about" unless the plain words are within 1% of the truth.
 bool near(double shown, double truth) {
@@ -110,9 +109,9 @@ void size_line(double km, double earth_km, figure_line& first, figure_line& seco
   } else if (ratio >= 1.5) {
     const double n = std::round(ratio);
     form(phrase, sizeof phrase,
-         near(n, ratio) ? tx("figures.times_wide", "Size: %.0f times as wide as the Earth")
-                        : tx("figures.about_times_wide",
-                             "Size: about %.0f times as wide as the Earth"),
+         near(n, ratio)
+             ? tx("figures.times_wide", "Size: %.0f times as wide as the Earth")
+             : tx("figures.about_times_wide", "Size: about %.0f times as wide as the Earth"),
          n);
   } else if (ratio > 1) {
     form(phrase, sizeof phrase, tx("figures.little_wider", "Size: a little wider than the Earth"));
