@@ -13,6 +13,8 @@
 #include "guide/guide_settings.hpp"
 #include "guide/help_card.hpp"
 #include "render/renderer.hpp"
+#include "render/shaping/shaper.hpp"
+#include "text/catalogue.hpp"
 #include "ui/button_parent.hpp"
 
 namespace sc {
@@ -25,9 +27,9 @@ constexpr double k_flying_turn = 10;
 constexpr double k_text_scale = 0.9;
 
 struct hint_text {
-  const char* pointer;
-  const char* keys;
-  const char* pad;
+  text_ref pointer;
+  text_ref keys;
+  text_ref pad;
   double x, y;  // anchor in pointer space: the text's middle, above or beside its control
   halign align;
 };
@@ -36,12 +38,14 @@ struct hint_text {
 // left of the info button's hit box (from x 1134), with room between.
 constexpr double k_info_clear = 1090;
 constexpr hint_text k_hints[k_hint_count] = {
-    {"Drag here to fly", "Arrow keys fly the ship", "Push the left stick to fly", 200, 520,
-     halign::center},
-    {"Tap a planet to fly there, + for more", "Click a planet to fly there",
-     "D-pad picks a planet, hold Y to fly there", 707, 700, halign::center},
-    {"Tap the i to learn a fact >", "Press Z to learn a fact >", "Press A to learn a fact >",
-     k_info_clear, 695, halign::right},
+    {tx("hint.fly_pointer", "Drag here to fly"), tx("hint.fly_keys", "Arrow keys fly the ship"),
+     tx("hint.fly_pad", "Push the left stick to fly"), 200, 520, halign::center},
+    {tx("hint.planet_pointer", "Tap a planet to fly there, + for more"),
+     tx("hint.planet_keys", "Click a planet to fly there"),
+     tx("hint.planet_pad", "D-pad picks a planet, hold Y to fly there"), 707, 700, halign::center},
+    {tx("hint.fact_pointer", "Tap the i to learn a fact >"),
+     tx("hint.fact_keys", "Press Z to learn a fact >"),
+     tx("hint.fact_pad", "Press A to learn a fact >"), k_info_clear, 695, halign::right},
 };
 
 constexpr key k_used_keys[] = {key::up, key::down, key::left, key::right, key::z, key::l, key::j};
@@ -114,10 +118,12 @@ struct hint_place {
   double cx, cy, half_w, half_h, scale;
 };
 
-hint_place place_of(const hint_text& h, const char* text, double larger) {
+hint_place place_of(const hint_text& h, std::string_view text, double larger) {
   const double scale = k_text_scale * larger;
-  // The text, a gap and the "x" that says a tap puts it away.
-  const double chars = static_cast<double>(std::char_traits<char>::length(text)) + 2;
+  // The text, a gap and the "x" that says a tap puts it away; shaped text is measured in
+  // Courier's advances.
+  shaper& sh = text_shaper();
+  const double chars = (sh.loaded() ? sh.width(text) / 14.4 : static_cast<double>(text.size())) + 2;
   const double w = 14.4 * scale * chars;
   // Kept on the screen when easy reading makes it wider than the room left of its anchor.
   const double cx = std::max(h.align == halign::right ? h.x - w / 2 : h.x, w / 2 + 20);
@@ -128,9 +134,9 @@ hint_place place_of(const hint_text& h, const char* text, double larger) {
 
 }  // namespace
 
-const char* first_steps::text() const {
+std::string_view first_steps::text() const {
   const hint_text& h = k_hints[static_cast<int>(hint)];
-  return gamepad > 0.5 ? h.pad : keyboard > 0.5 ? h.keys : h.pointer;
+  return tr(gamepad > 0.5 ? h.pad : keyboard > 0.5 ? h.keys : h.pointer);
 }
 
 entity::box first_steps::panel() const {
@@ -141,7 +147,7 @@ entity::box first_steps::panel() const {
 
 void first_steps::gui(renderer& r) {
   if (hint >= k_hint_count || waiting()) return;
-  const char* shown = text();
+  const std::string_view shown = text();
   const hint_place p = place_of(k_hints[static_cast<int>(hint)], shown, guide_text_scale(world()));
   const gui_space g = gui_space_of(r, world());
   // Fades in over the first half second so a new hint catches the eye without a jump.

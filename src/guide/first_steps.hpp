@@ -4,6 +4,8 @@
 // must not miss it. Once all three have gone, later visits show none.
 #pragma once
 
+#include <string_view>
+
 #include "engine/entity.hpp"
 
 namespace sc {
@@ -31,7 +33,7 @@ class first_steps : public entity {
   // The shown hint's panel in pointer space; a tap on it puts the hint away.
   box panel() const;
   // The shown hint's words, for the input in use.
-  const char* text() const;
+  std::string_view text() const;
 };
 
 // Starts the hints over on the current screen (after "first steps again").

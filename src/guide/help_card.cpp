@@ -14,6 +14,8 @@
 #include "guide/scale_card.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
+#include "render/shaping/shaper.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -33,58 +35,58 @@ constexpr help_layout k_start{1220, 60, 910, 110, 1265, 760};
 
 // One card per input, so a child on a phone reads only what a finger does. Each card says the
 // controls of the screen it is on.
-constexpr const char* k_solar_touch =
-    "TOUCH / MOUSE\n"
-    " drag lower left: fly\n"
-    " tap a planet: fly there\n"
-    " +: more bodies   i: fun fact\n"
-    " green +: bigger\n"
-    " red -: smaller\n"
-    " hold >> or <<: time\n"
-    " ||: stop time";
+constexpr text_ref k_solar_touch = tx("help.solar_touch",
+                                      "TOUCH / MOUSE\n"
+                                      " drag lower left: fly\n"
+                                      " tap a planet: fly there\n"
+                                      " +: more bodies   i: fun fact\n"
+                                      " green +: bigger\n"
+                                      " red -: smaller\n"
+                                      " hold >> or <<: time\n"
+                                      " ||: stop time");
 
-constexpr const char* k_solar_keys =
-    "KEYBOARD\n"
-    " arrows: fly   Z: fun fact\n"
-    " L / J: time  0: halt  1: quick\n"
-    " Backspace: home\n"
-    "MOUSE\n"
-    " click a planet: fly there\n"
-    " green +: bigger  red -: smaller";
+constexpr text_ref k_solar_keys = tx("help.solar_keys",
+                                     "KEYBOARD\n"
+                                     " arrows: fly   Z: fun fact\n"
+                                     " L / J: time  0: halt  1: quick\n"
+                                     " Backspace: home\n"
+                                     "MOUSE\n"
+                                     " click a planet: fly there\n"
+                                     " green +: bigger  red -: smaller");
 
-constexpr const char* k_solar_pad =
-    "GAMEPAD\n"
-    " left stick: fly   A: fun fact\n"
-    " D-pad, hold Y: autopilot\n"
-    " shoulders: time   Start: home";
+constexpr text_ref k_solar_pad = tx("help.solar_pad",
+                                    "GAMEPAD\n"
+                                    " left stick: fly   A: fun fact\n"
+                                    " D-pad, hold Y: autopilot\n"
+                                    " shoulders: time   Start: home");
 
-constexpr const char* k_start_touch =
-    "EXPLORE flies you into\n"
-    "the solar system.\n"
-    "\n"
-    "TOUCH / MOUSE\n"
-    " drag lower left: fly\n"
-    " tap a planet: fly there\n"
-    " i: a fun fact";
+constexpr text_ref k_start_touch = tx("help.start_touch",
+                                      "EXPLORE flies you into\n"
+                                      "the solar system.\n"
+                                      "\n"
+                                      "TOUCH / MOUSE\n"
+                                      " drag lower left: fly\n"
+                                      " tap a planet: fly there\n"
+                                      " i: a fun fact");
 
-constexpr const char* k_start_keys =
-    "EXPLORE flies you into\n"
-    "the solar system.\n"
-    "\n"
-    "KEYBOARD\n"
-    " arrows: fly  Z: fact\n"
-    " L / J: time  0: halt\n"
-    " 1: quick  Backspace: home";
+constexpr text_ref k_start_keys = tx("help.start_keys",
+                                     "EXPLORE flies you into\n"
+                                     "the solar system.\n"
+                                     "\n"
+                                     "KEYBOARD\n"
+                                     " arrows: fly  Z: fact\n"
+                                     " L / J: time  0: halt\n"
+                                     " 1: quick  Backspace: home");
 
-constexpr const char* k_start_pad =
-    "EXPLORE flies you into\n"
-    "the solar system.\n"
-    "\n"
-    "GAMEPAD\n"
-    " left stick: fly\n"
-    " D-pad, hold Y: autopilot\n"
-    " A: fact  shoulders: time\n"
-    " Start: home";
+constexpr text_ref k_start_pad = tx("help.start_pad",
+                                    "EXPLORE flies you into\n"
+                                    "the solar system.\n"
+                                    "\n"
+                                    "GAMEPAD\n"
+                                    " left stick: fly\n"
+                                    " D-pad, hold Y: autopilot\n"
+                                    " A: fact  shoulders: time\n"
+                                    " Start: home");
 
 constexpr key k_any_keys[] = {key::up, key::down, key::left, key::right, key::z,
                               key::l,  key::j,    key::num0, key::num1,  key::backspace,
@@ -195,16 +197,19 @@ void help_card::gui(renderer& r) {
   // Larger text wraps inside the card rather than running off its edge.
   const double wrap = scale > k_text_scale ? (l.right - l.left - 2 * k_margin) * g.sx / scale : -1;
   const bool solar = on_solar(world());
-  const char* text = device == k_help_pad    ? (solar ? k_solar_pad : k_start_pad)
-                     : device == k_help_keys ? (solar ? k_solar_keys : k_start_keys)
-                                             : (solar ? k_solar_touch : k_start_touch);
-  guide_text(r, tx, ty, text, scale, halign::left, valign::top, k_guide_text, 1, wrap);
+  const text_ref text = device == k_help_pad    ? (solar ? k_solar_pad : k_start_pad)
+                        : device == k_help_keys ? (solar ? k_solar_keys : k_start_keys)
+                                                : (solar ? k_solar_touch : k_start_touch);
+  guide_text(r, tx, ty, tr(text), scale, halign::left, valign::top, k_guide_text, 1, wrap);
   const box row = again_row();
   r.mutable_state().alpha = 1;
   guide_panel(r, g.x(row.left), g.y(row.top), g.x(row.right), g.y(row.bottom), 1);
-  constexpr std::string_view k_again = "Show the first steps again";
-  // Courier's advance is 0.6 of its 24-pixel size; the row keeps its one line.
-  const double fits = (row.right - row.left - 8) / (14.4 * k_again.size());
+  const std::string_view k_again = tr("help.again", "Show the first steps again");
+  // Courier's advance is 0.6 of its 24-pixel size, shaped text is measured; the row keeps its
+  // one line.
+  shaper& sh = text_shaper();
+  const double fits =
+      (row.right - row.left - 8) / (sh.loaded() ? sh.width(k_again) : 14.4 * k_again.size());
   guide_text(r, g.x((row.left + row.right) / 2), g.y((row.top + row.bottom) / 2), k_again,
              std::min(scale, fits), halign::center, valign::middle, k_guide_accent);
   const box more = scale_row();
