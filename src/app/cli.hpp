@@ -32,7 +32,7 @@ struct cli_options {
   std::optional<double> date;          // --date, in days from J2000
   std::string missions_file;           // a mission set to play as the class's set
   std::string missions_link;           // the same, handed out as a link
-  std::string lang;  // --lang CODE: this run's language, over the kept choice
+  std::string lang;                    // --lang CODE: this run's language, over the kept choice
 };
 
 // Parses argv; on error returns nullopt and sets `error` to a one-line message.

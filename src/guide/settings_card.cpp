@@ -28,24 +28,15 @@ constexpr rgb k_step_dim{50, 70, 110};
 // drawing is translated, so nothing the card decides by reads a translation.
 std::string_view shown(std::string_view english) {
   static constexpr text_ref k_words[] = {
-      tx("settings.helpers", "Helpers"),
-      tx("settings.first_steps", "First steps"),
-      tx("settings.names", "Names"),
-      tx("settings.easy_reading", "Easy reading"),
-      tx("settings.ufo_hunt", "UFO hunt"),
-      tx("settings.sound", "Sound"),
-      tx("settings.volume", "Volume"),
-      tx("settings.effects", "Effects"),
-      tx("settings.music", "Music"),
-      tx("settings.read_aloud", "Read-aloud"),
-      tx("settings.close", "Close"),
-      tx("settings.more", "More"),
-      tx("settings.title", "SETTINGS"),
-      tx("settings.sound_title", "SOUND"),
-      tx("settings.value_on", "ON"),
-      tx("settings.value_off", "OFF"),
-      tx("settings.value_shown", "SHOWN"),
-      tx("settings.value_hidden", "HIDDEN"),
+      tx("settings.helpers", "Helpers"),   tx("settings.first_steps", "First steps"),
+      tx("settings.names", "Names"),       tx("settings.easy_reading", "Easy reading"),
+      tx("settings.ufo_hunt", "UFO hunt"), tx("settings.sound", "Sound"),
+      tx("settings.volume", "Volume"),     tx("settings.effects", "Effects"),
+      tx("settings.music", "Music"),       tx("settings.read_aloud", "Read-aloud"),
+      tx("settings.close", "Close"),       tx("settings.more", "More"),
+      tx("settings.title", "SETTINGS"),    tx("settings.sound_title", "SOUND"),
+      tx("settings.value_on", "ON"),       tx("settings.value_off", "OFF"),
+      tx("settings.value_shown", "SHOWN"), tx("settings.value_hidden", "HIDDEN"),
       tx("settings.value_done", "DONE")};
   for (const text_ref& t : k_words)
     if (t.english == english) return tr(t);
@@ -166,8 +157,8 @@ void settings_card::gui(renderer& r) {
   for (const settings_panel& panel : settings_panels()) {
     const entity::box& b = panel.box;
     guide_panel(r, g.x(b.left), g.y(b.top), g.x(b.right), g.y(b.bottom), k_card_alpha);
-    guide_text(r, g.x((b.left + b.right) / 2), g.y(b.top + 42), shown(panel.title), k_title_scale * ts,
-               halign::center, valign::middle, k_guide_accent);
+    guide_text(r, g.x((b.left + b.right) / 2), g.y(b.top + 42), shown(panel.title),
+               k_title_scale * ts, halign::center, valign::middle, k_guide_accent);
   }
   for (const settings_row_place& at : layout_.places()) draw_row(r, world(), g, layout_, at, ts);
 }

@@ -67,8 +67,7 @@ std::vector<std::pair<std::string, entity::box>> helpers(world& w) {
   w.each<button_settings>(add);
   // Modal, the settings card takes every press while open; what it draws is its panels.
   if (w.find<settings_card>() != nullptr)
-    for (const settings_panel& p : settings_panels())
-      out.emplace_back(std::string(p.title.english), p.box);
+    for (const settings_panel& p : settings_panels()) out.emplace_back(p.title, p.box);
   return out;
 }
 
