@@ -76,8 +76,8 @@ void body_button::draw(renderer& r) {
   const double w = k_glyph_width * wide * len, top = y - k_ring_width / 2 * image_yscale;
   const double h = 26 * tall;
   guide_panel(r, x - w / 2 - 3, top - h - 2, x + w / 2 + 3, top - 2, 0.85);
-  guide_text(r, x, top - 2 - h / 2, name, wide, tall, halign::center, valign::middle,
-             k_guide_text, 1, -1);
+  guide_text(r, x, top - 2 - h / 2, name, wide, tall, halign::center, valign::middle, k_guide_text,
+             1, -1);
   r.set_lighting(true);
 }
 
