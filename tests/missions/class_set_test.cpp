@@ -16,6 +16,16 @@
 namespace sc {
 namespace {
 
+// The files of one run's settings folder into another's, as the next run finds them. File by
+// file: a recursive copy of a folder named with its trailing separator fails under wine.
+void copy_files(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  for (const fs::directory_entry& e : fs::directory_iterator(fs::path(from)))
+    if (e.is_regular_file())
+      fs::copy_file(e.path(), fs::path(to) / e.path().filename(),
+                    fs::copy_options::overwrite_existing);
+}
+
 using testing::mission_play;
 
 const std::string k_set =
@@ -81,9 +91,7 @@ TEST(class_set, a_link_adds_its_own_level_kept_for_the_next_run_and_replaced_by_
 
   // The next run has no link: the kept set comes back with its stars.
   mission_play again;
-  std::filesystem::copy(
-      p.data.path, again.data.path,
-      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  copy_files(p.data.path, again.data.path);
   again.start();
   EXPECT_EQ(desk(again.w()).class_level, 3);
   EXPECT_EQ(desk(again.w()).stars_of(again.index_of(key_of(k_set, "halt"))), k_star_done);
@@ -91,9 +99,7 @@ TEST(class_set, a_link_adds_its_own_level_kept_for_the_next_run_and_replaced_by_
   // Another set replaces it; its missions' stars start afresh though an id is the same.
   const std::string other = "level Another\n" + k_set.substr(k_set.find("mission halt"));
   mission_play next;
-  std::filesystem::copy(
-      p.data.path, next.data.path,
-      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  copy_files(p.data.path, next.data.path);
   next.os.set_class_link(link_of(other));
   next.start();
   EXPECT_EQ(desk(next.w()).book.levels[3].title, "Another");
@@ -145,9 +151,7 @@ TEST(class_set, a_link_sets_the_school_settings_and_one_of_settings_alone_keeps_
   EXPECT_NE(read(p.os.join(p.data.path, "guide.txt")).find("easy"), std::string::npos);
 
   mission_play next;
-  std::filesystem::copy(
-      p.data.path, next.data.path,
-      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  copy_files(p.data.path, next.data.path);
   next.os.set_class_link("https://school.example/solar/#ufo=1&easy=yes");
   next.start();
   EXPECT_TRUE(next.gs().guide.ufo_hunt);
