@@ -20,22 +20,29 @@ namespace {
 constexpr area k_box{300, 520, 980, 610};
 constexpr double k_margin = 12;
 
-// Whether the words are on screen already, where the player looks for them.
-bool shown_elsewhere(world& w, std::string_view words) {
+}  // namespace
+
+// Whether the words are on screen already, where the player looks for them. The goal's spoken
+// form is made once per mission, not once a frame.
+bool captions::shown_elsewhere(std::string_view words) {
+  class world& w = world();
   const player* p = w.find<player>();
   if (p != nullptr && p->alarm[0] >= 1 && p->text == words) return true;
   if (w.find<mission_card>() != nullptr) return true;
   const mission_desk& d = desk(w);
-  return d.active >= 0 && spoken_goal(d.book.missions[static_cast<std::size_t>(d.active)]) == words;
+  if (d.active < 0) return false;
+  if (goal_of_ != d.active) {
+    goal_of_ = d.active;
+    goal_ = spoken_goal(d.book.missions[static_cast<std::size_t>(d.active)]);
+  }
+  return goal_ == words;
 }
-
-}  // namespace
 
 void captions::end_step() {
   class world& w = world();
   const std::string_view words = w.os().current_reading();
   showing = state(w).guide.captions && !words.empty() && w.os().words_sounding() &&
-            !shown_elsewhere(w, words);
+            !shown_elsewhere(words);
   // Copied only when the words change: a caption costs a comparison a frame.
   if (showing && text != words) text.assign(words);
 }

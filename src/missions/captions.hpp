@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/entity.hpp"
 
@@ -21,6 +22,11 @@ class captions : public entity {
 
   void end_step() override;
   void gui(renderer& r) override;
+
+ private:
+  bool shown_elsewhere(std::string_view words);
+  int goal_of_ = -1;  // the mission whose spoken goal goal_ holds
+  std::string goal_;
 };
 
 }  // namespace sc

@@ -219,6 +219,8 @@ class gl_renderer : public renderer {
                    double angle, double separation, double wrap_width);
   bool shaped_plate(double x, double y, std::string_view s, double xscale, double yscale,
                     double separation, double wrap_width, double margin);
+  void plate_quad(double x, double y, double xscale, double yscale, double left, double right,
+                  double top, double bottom, double margin);
   void textured_quad(const gl::texture_frame& tf, draw_setup d, const glm::dvec2& anchor,
                      const glm::dvec2& origin, const glm::dvec2& size, double xscale, double yscale,
                      double angle, glm::u8vec4 colour);

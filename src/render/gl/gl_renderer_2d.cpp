@@ -193,6 +193,26 @@ void gl_renderer::text(double x, double y, std::string_view s, double xscale, do
   stream_draw(GL_TRIANGLES, d, first, 0.0);
 }
 
+// The plate behind a text: its lines' box (in the text's own units) placed as the text is,
+// grown by `margin` pixels, in the current colour.
+void gl_renderer::plate_quad(double x, double y, double xscale, double yscale, double left,
+                             double right, double top, double bottom, double margin) {
+  const placement_2d at(x, y, xscale, yscale, 0);
+  const glm::dvec2 tl = at(left, top), br = at(right, bottom);
+  const glm::dvec2 corners[4] = {{tl.x - margin, tl.y - margin},
+                                 {br.x + margin, tl.y - margin},
+                                 {br.x + margin, br.y + margin},
+                                 {tl.x - margin, br.y + margin}};
+  const std::size_t first = stream_vertices_.size();
+  push_quad(corners, 0, 0, 1, 1, to_u8(state_.colour, state_.alpha));
+  draw_setup d;
+  d.three_d = false;
+  d.texture = textures_->white();
+  d.textured = false;
+  d.repeat = false;
+  stream_draw(GL_TRIANGLES, d, first, 1.0);
+}
+
 void gl_renderer::text_plate(double x, double y, std::string_view s, double xscale, double yscale,
                              double separation, double wrap_width, double margin) {
   if (!rasterising_ || state_.font == nullptr) return;
@@ -213,20 +233,7 @@ void gl_renderer::text_plate(double x, double y, std::string_view s, double xsca
   }
   const double top = valign_offset(state_.text_valign, layout_.height);
   const double bottom = top + layout_.separation * static_cast<double>(shown);
-  const placement_2d at(x, y, xscale, yscale, 0);
-  const glm::dvec2 tl = at(left, top), br = at(right, bottom);
-  const glm::dvec2 corners[4] = {{tl.x - margin, tl.y - margin},
-                                 {br.x + margin, tl.y - margin},
-                                 {br.x + margin, br.y + margin},
-                                 {tl.x - margin, br.y + margin}};
-  const std::size_t first = stream_vertices_.size();
-  push_quad(corners, 0, 0, 1, 1, to_u8(state_.colour, state_.alpha));
-  draw_setup d;
-  d.three_d = false;
-  d.texture = textures_->white();
-  d.textured = false;
-  d.repeat = false;
-  stream_draw(GL_TRIANGLES, d, first, 1.0);
+  plate_quad(x, y, xscale, yscale, left, right, top, bottom, margin);
 }
 
 namespace {
@@ -299,20 +306,7 @@ bool gl_renderer::shaped_plate(double x, double y, std::string_view s, double xs
   const double sep = separation < 0 ? lf->face.line_height() : separation;
   const double top = valign_offset(state_.text_valign, sep * static_cast<double>(b.lines.size()));
   const double bottom = top + sep * static_cast<double>(shown);
-  const placement_2d at(x, y, xscale, yscale, 0);
-  const glm::dvec2 tl = at(left, top), br = at(right, bottom);
-  const glm::dvec2 corners[4] = {{tl.x - margin, tl.y - margin},
-                                 {br.x + margin, tl.y - margin},
-                                 {br.x + margin, br.y + margin},
-                                 {tl.x - margin, br.y + margin}};
-  const std::size_t first = stream_vertices_.size();
-  push_quad(corners, 0, 0, 1, 1, to_u8(state_.colour, state_.alpha));
-  draw_setup d;
-  d.three_d = false;
-  d.texture = textures_->white();
-  d.textured = false;
-  d.repeat = false;
-  stream_draw(GL_TRIANGLES, d, first, 1.0);
+  plate_quad(x, y, xscale, yscale, left, right, top, bottom, margin);
   return true;
 }
 
