@@ -236,6 +236,9 @@ function linkText() {
   var extra = '';
   if (document.getElementById('hide-ufo').checked) extra += '&ufo=0';
   if (document.getElementById('easy').checked) extra += '&easy=1';
+  if (document.getElementById('real').checked) extra += '&real=1';
+  var lang = document.getElementById('lang').value;
+  if (lang) extra += '&lang=' + lang;
   return gameAddress() + '#set=' + checked.link + extra;
 }
 
@@ -415,6 +418,11 @@ function start() {
   var list = el('datalist', { id: 'bodies' });
   vocabulary.bodies.forEach(function (b) { list.appendChild(el('option', { value: b })); });
   document.body.appendChild(list);
+  // Each language by its own name, as the game's settings card lists them.
+  var langs = document.getElementById('lang');
+  vocabulary.languages.forEach(function (l) {
+    langs.appendChild(el('option', { value: l.code, text: l.name, lang: l.code }));
+  });
   // A mission to start from, its fact checked against NASA's fact sheets.
   set.missions.push({ id: 'mission_1', name: 'A visit to Mars', goal: 'Fly to the red planet',
     checks: [{ word: 'near', bodies: 'Mars', number: '8' }],
@@ -467,7 +475,7 @@ function start() {
       check();
     });
   });
-  ['hide-ufo', 'easy'].forEach(function (id) { document.getElementById(id).addEventListener('change', makeLink); });
+  ['hide-ufo', 'easy', 'real', 'lang'].forEach(function (id) { document.getElementById(id).addEventListener('change', makeLink); });
   document.getElementById('copy-link').addEventListener('click', function () {
     var l = document.getElementById('link');
     l.select();

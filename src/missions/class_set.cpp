@@ -5,11 +5,13 @@
 #include "engine/value_map.hpp"
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
+#include "game/language_choice.hpp"
 #include "game/settings.hpp"
 #include "guide/guide_settings.hpp"
 #include "missions/mission_desk.hpp"
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
+#include "text/languages.hpp"
 
 namespace sc {
 
@@ -27,7 +29,14 @@ struct school_setting {
 constexpr school_setting k_school_settings[] = {
     {"ufo", &guide_options::ufo_hunt},
     {"easy", &guide_options::easy_reading},
+    {"real", &guide_options::real_motions},
 };
+
+// A value from a link, short enough for a console line; the link's characters are already
+// limited to letters, digits and [_.=&-].
+std::string shown_value(const std::string& v) {
+  return v.size() <= 16 ? v : v.substr(0, 16) + "...";
+}
 
 void apply_school_settings(world& w, const link_fields& f) {
   bool changed = false;
@@ -81,6 +90,23 @@ void add_set(world& w, const std::string& text, const std::string& source) {
 
 }  // namespace
 
+void apply_link_language(world& w) {
+  if (w.os().class_link().empty()) return;
+  link_fields f;
+  std::string why;
+  // A link that cannot be read is said once, by load_class_set.
+  if (!read_link_fields(w.os().class_link(), f, why)) return;
+  const std::string* code = f.find("lang");
+  if (code == nullptr) return;
+  const language* l = find_language(*code);
+  if (l == nullptr) {
+    w.os().debug_line("missions: the link's lang " + shown_value(*code) +
+                      " is not one of the game's languages");
+    return;
+  }
+  if (l != &current_language()) switch_language(w, *l);
+}
+
 std::string class_mission_key(std::string_view set_id, std::string_view mission_id) {
   return std::string(k_key_prefix) + std::string(set_id) + "." + std::string(mission_id);
 }
@@ -91,10 +117,14 @@ void load_class_set(world& w) {
   const std::string kept = dir.empty() ? std::string() : w.os().join(dir, k_class_file);
   std::string text, why;
   link_fields f;
-  if (!w.os().class_link().empty() && !read_link_fields(w.os().class_link(), f, why)) {
+  // The link is used once a run: the missions are read again when the language changes, and
+  // by then the child may have changed what the link set, and its set is the kept one.
+  const std::string link = w.os().class_link();
+  w.os().set_class_link({});
+  if (!link.empty() && !read_link_fields(link, f, why)) {
     d.notice = why;
     w.os().debug_line("missions: the link was not used: " + why);
-  } else if (!w.os().class_link().empty()) {
+  } else if (!link.empty()) {
     apply_school_settings(w, f);
     const std::string* value = f.find("set");
     // A link of school settings alone leaves the set as it was.

@@ -17,10 +17,16 @@ inline constexpr const char* k_class_file = "class_set.txt";  // beside the sett
 inline constexpr const char* k_class_results_file = "class_stars.txt";
 
 // Reads the run's link (see platform::class_link), else the kept set, into the desk's book,
-// and applies the school settings the link carries ("ufo=0", "easy=1"). A link that cannot be
-// read loads nothing and leaves the kept set as it was; its reason, or the lines of the set
-// that were left out, become the desk's notice for the board.
+// and applies the school settings the link carries ("ufo=0", "easy=1", "real=1"). A link that
+// cannot be read loads nothing and leaves the kept set as it was; its reason, or the lines of
+// the set that were left out, become the desk's notice for the board. The run's link is used
+// by the first call only.
 void load_class_set(world& w);
+
+// Switches to the language the run's link names ("lang=es") and keeps it, as the card's
+// Language row does; at start-up right after the language is chosen, so every text made
+// from then on is in it.
+void apply_link_language(world& w);
 
 // The set's stars and first answers from their file, and back.
 void load_class_results(world& w);

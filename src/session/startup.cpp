@@ -6,6 +6,7 @@
 #include "game/settings.hpp"
 #include "guide/body_figures.hpp"
 #include "guide/guide_settings.hpp"
+#include "missions/class_set.hpp"
 #include "missions/mission_desk.hpp"
 #include "platform/platform.hpp"
 
@@ -19,6 +20,7 @@ void startup::on_create() {
   gs.ufo_count = 0;
   // First, so every text made from here on is in the chosen language.
   choose_language(world());
+  apply_link_language(world());
   load_settings(world());
   load_guide_settings(world());
   // Read now, so a damaged table is reported at start-up rather than at the first fact.

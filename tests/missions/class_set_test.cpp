@@ -3,15 +3,18 @@
 // named on the board, the result card's code and "New pupil".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "classroom/result_code.hpp"
 #include "classroom/set_link.hpp"
+#include "game/language_choice.hpp"
 #include "mission_play.hpp"
 #include "missions/certificate.hpp"
 #include "missions/class_set.hpp"
+#include "text/languages.hpp"
 
 namespace sc {
 namespace {
@@ -158,6 +161,38 @@ TEST(class_set, a_link_sets_the_school_settings_and_one_of_settings_alone_keeps_
   EXPECT_TRUE(next.gs().guide.easy_reading);  // "yes" is not a setting's value: kept as it was
   EXPECT_EQ(desk(next.w()).class_level, 3);   // the kept set
   EXPECT_TRUE(desk(next.w()).notice.empty()) << desk(next.w()).notice;
+}
+
+TEST(class_set, a_link_sets_the_language_and_real_motions_once_a_run) {
+  mission_play p;
+  p.os.set_class_link(link_of(k_set) + "&lang=es&real=1");
+  p.start();
+  EXPECT_EQ(current_language().code, "es");
+  EXPECT_EQ(read(p.os.join(p.data.path, "language.txt")), "es\n") << "kept as the card keeps it";
+  EXPECT_EQ(desk(p.w()).language, "es") << "the missions were read in the link's language";
+  EXPECT_TRUE(p.gs().guide.real_motions);
+
+  // The child changes both; reading the missions again in the new language must not bring
+  // back what the link said, nor lose the set.
+  p.gs().guide.real_motions = false;
+  switch_language(p.w(), english());
+  open_mission_board(p.w());
+  p.frames(1);
+  EXPECT_EQ(desk(p.w()).language, "en");
+  EXPECT_EQ(current_language().code, "en");
+  EXPECT_FALSE(p.gs().guide.real_motions);
+  EXPECT_EQ(desk(p.w()).class_level, 3);
+  EXPECT_EQ(desk(p.w()).book.levels[3].title, "Our class trip");
+
+  mission_play odd;
+  odd.os.set_class_link(link_of(k_set) + "&lang=xx-YY");
+  odd.start();
+  EXPECT_EQ(current_language().code, "en");
+  const auto said = std::find_if(odd.console.begin(), odd.console.end(), [](const std::string& l) {
+    return l.find("lang xx-YY is not one of the game's languages") != std::string::npos;
+  });
+  EXPECT_NE(said, odd.console.end());
+  EXPECT_EQ(desk(odd.w()).class_level, 3) << "the set itself still loads";
 }
 
 TEST(class_set, the_result_card_holds_each_first_answer_and_new_pupil_clears_them) {

@@ -187,6 +187,51 @@ test('the result card\'s QR code, as drawn by the game, read through the camera 
   }
 });
 
+// Runs in the game's page: one settings file as the game's storage keeps it, or null.
+function storedText(key) {
+  return new Promise((resolve, reject) => {
+    const req = indexedDB.open('/settings', 21);
+    req.onerror = () => reject(req.error);
+    req.onupgradeneeded = () => req.result.createObjectStore('FILE_DATA');
+    req.onsuccess = () => {
+      const get = req.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get(key);
+      get.onsuccess = () => {
+        req.result.close();
+        resolve(get.result ? new TextDecoder().decode(get.result.contents) : null);
+      };
+    };
+  });
+}
+
+test('one link sets a tablet\'s language and real motions', async () => {
+  const context = await browser.createIncognitoBrowserContext();
+  const teacher = await teacherPage(context, views.touch);
+  await press(teacher, views.touch, 'nav button[data-part="share"]');
+  const names = await teacher.$$eval('#lang option', (os) => os.map((o) => o.textContent));
+  assert.ok(names.includes('Español') && names.includes('日本語'), 'each language by its own name: ' + names);
+  await press(teacher, views.touch, '#real');
+  await teacher.select('#lang', 'es');
+  const link = await teacher.$eval('#link', (e) => e.value);
+  assert.match(link, /#set=[A-Za-z0-9_-]+&real=1&lang=es$/);
+  await teacher.screenshot({path: path.join(shots, 'teacher-school-settings-844.png'), fullPage: true});
+  await context.close();
+
+  const child = await browser.createIncognitoBrowserContext();
+  const page = await openGame(child, link.replace('index.html#', 'index.html?nosw&trace=1#'), views.touch);
+  await waitFrame(page, (t) => t.screen === 'rm_start' && entity(t, 'button_missions'), 'the start screen', 60000);
+  await page.waitForFunction(() => Module.scSaves > 0, {timeout: 10000});
+  let language = null, guide = null;
+  for (let i = 0; i < 50 && (language === null || guide === null); ++i) {
+    language = await page.evaluate(storedText, '/settings/language.txt');
+    guide = await page.evaluate(storedText, '/settings/guide.txt');
+    if (language === null || guide === null) await new Promise((r) => setTimeout(r, 100));
+  }
+  assert.strictEqual(language, 'es\n');
+  assert.match(guide, /"real_motions":1/);
+  await page.screenshot({path: path.join(shots, 'child-start-es-844.png')});
+  await child.close();
+});
+
 test('a damaged link and an over-long one are refused with a message, and the game still runs', async () => {
   const context = await browser.createIncognitoBrowserContext();
   const teacher = await teacherPage(context, views.mouse);

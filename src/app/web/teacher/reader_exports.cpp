@@ -9,6 +9,7 @@
 #include "classroom/result_code.hpp"
 #include "classroom/set_link.hpp"
 #include "missions/mission_book.hpp"
+#include "text/languages.hpp"
 
 namespace {
 
@@ -23,12 +24,16 @@ const char* give(const nlohmann::json& j) {
 
 extern "C" {
 
-// The conditions, bodies and text limits a set may use.
+// The conditions, bodies and text limits a set may use, and the languages a link may choose.
 EMSCRIPTEN_KEEPALIVE const char* sc_vocabulary() {
+  nlohmann::json languages = nlohmann::json::array();
+  for (const sc::language& l : sc::languages())
+    languages.push_back({{"code", std::string(l.code)}, {"name", std::string(l.own_name)}});
   nlohmann::json checks = nlohmann::json::array();
   for (const sc::check_word& c : sc::check_words())
     checks.push_back({{"word", c.word}, {"bodies", c.bodies}, {"numeric", c.numeric}});
   return give({{"checks", checks},
+               {"languages", languages},
                {"bodies", sc::body_names()},
                {"limits",
                 {{"name", sc::k_name_chars},
