@@ -19,10 +19,12 @@ constexpr int k_oversample = 2;
 constexpr int k_padding = 4;
 constexpr int k_atlas_width = 1024;
 
-// ASCII, Latin-1, general punctuation (’ “ ” – — …), and a few signs that texts use.
+// ASCII, Latin-1, general punctuation (’ “ ” – — …), a few signs that texts use, and last the
+// letters of Polish and Turkish (ł, ś, ğ, ı), placed after the others so that their atlas
+// positions do not move.
 constexpr std::pair<char32_t, char32_t> k_ranges[] = {
-    {0x20, 0x7E},     {0xA0, 0xFF},     {0x2010, 0x2027}, {0x2030, 0x203A},
-    {0x20AC, 0x20AC}, {0x2122, 0x2122}, {0x2190, 0x2193}, {0x2212, 0x2212}};
+    {0x20, 0x7E},     {0xA0, 0xFF},     {0x2010, 0x2027}, {0x2030, 0x203A}, {0x20AC, 0x20AC},
+    {0x2122, 0x2122}, {0x2190, 0x2193}, {0x2212, 0x2212}, {0x100, 0x17F}};
 
 struct ft_library {
   FT_Library lib = nullptr;
