@@ -7,8 +7,9 @@ namespace sc {
 namespace {
 
 // Spanish groups thousands with a point and writes a decimal comma; French groups them with a
-// no-break space, so a number never breaks across two lines. Arabic is written here
-// with the Western digits and marks that many Arab countries' schools use.
+// no-break space, so a number never breaks across two lines. Arabic is written here with the
+// Western digits and marks that many Arab countries' schools use. Chinese is the simplified
+// script of the mainland's schools; espeak-ng reads it only from pinyin.
 constexpr language k_languages[] = {
     {"en", "English", false, script::latin, ".", ",", "en-gb"},
     {"es", "Español", false, script::latin, ",", ".", "es"},
@@ -16,6 +17,7 @@ constexpr language k_languages[] = {
     {"ar", "العربية", true, script::arabic, ".", ",", "ar", {"script.ttf", "latin.ttf"}},
     {"hi", "हिन्दी", false, script::devanagari, ".", ",", "hi", {"script.ttf", "latin.ttf"}},
     {"ja", "日本語", false, script::cjk, ".", ",", "ja", {"script.otf", "latin.ttf"}},
+    {"zh", "中文", false, script::cjk, ".", ",", "cmn-latn-pinyin", {"script.otf", "latin.ttf"}},
 };
 
 const language* chosen = &k_languages[0];

@@ -18,8 +18,10 @@ STACKS = {
            (NOTO + "NotoSans-Regular.ttf", 0, "latin.ttf")],
     "hi": [(NOTO + "NotoSansDevanagari-Regular.ttf", 0, "script.ttf"),
            (NOTO + "NotoSans-Regular.ttf", 0, "latin.ttf")],
-    # Index 0 of the collection is the Japanese face.
+    # Index 0 of the collection is the Japanese face, index 2 the simplified Chinese one: the
+    # same characters are drawn differently in the two, so each language has its own face.
     "ja": [(CJK, 0, "script.otf"), (NOTO + "NotoSans-Regular.ttf", 0, "latin.ttf")],
+    "zh": [(CJK, 2, "script.otf"), (NOTO + "NotoSans-Regular.ttf", 0, "latin.ttf")],
 }
 BASE = "".join(chr(c) for c in list(range(0x20, 0x7F)) + list(range(0xA0, 0x100))) + \
     "‐‑‒–—―‘’‚“”„†•…‰′″‹›−×°→←↑↓€™\u200c\u200d"
