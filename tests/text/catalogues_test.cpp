@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "text/catalogue.hpp"
 #include "text/languages.hpp"
 #include "text/plural_rule.hpp"
 #include "text/po_file.hpp"
@@ -105,6 +106,37 @@ TEST(catalogues, every_language_has_every_id_with_matching_placeholders_and_form
     }
     for (const auto& [id, e] : have)
       EXPECT_TRUE(source.count(id) != 0) << id << " is in no template entry";
+  }
+}
+
+// The languages whose counts take several forms, as their shipped catalogues say the
+// certificate's stars: the form the header's rule picks and the words it gives.
+TEST(catalogues, counts_take_the_form_their_language_gives_them) {
+  struct row {
+    const char* code;
+    long n;
+    int form;
+    const char* text;
+  };
+  const row rows[] = {
+      {"pl", 0, 2, "%s z %s gwiazdek"},  {"pl", 1, 0, "%s z %s gwiazdki"},
+      {"pl", 2, 1, "%s z %s gwiazdek"},  {"pl", 5, 2, "%s z %s gwiazdek"},
+      {"pl", 21, 2, "%s z %s gwiazdek"}, {"ar", 0, 0, "%s من %s نجمة"},
+      {"ar", 1, 1, "%s من %s نجمة"},     {"ar", 2, 2, "%s من %s نجمة"},
+      {"ar", 5, 3, "%s من %s نجوم"},     {"ar", 21, 4, "%s من %s نجمة"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::string(r.code) + " n=" + std::to_string(r.n));
+    const std::string text = read(std::filesystem::path(SC_PO_DIR) / (std::string(r.code) + ".po"));
+    std::vector<po_entry> po;
+    std::string error;
+    ASSERT_TRUE(read_po(text, po, error)) << error;
+    plural_rule rule;
+    ASSERT_TRUE(rule.parse(po_header_field(po, "Plural-Forms"), error)) << error;
+    EXPECT_EQ(rule.form(r.n), r.form);
+    catalogue c;
+    ASSERT_TRUE(c.load(text, error)) << error;
+    EXPECT_EQ(c.plural("certificate.stars", "%s of %s star", "%s of %s stars", r.n), r.text);
   }
 }
 
