@@ -51,9 +51,9 @@ void button_parent::on_screen_start() {
   autopilot_count = 0;
 }
 
-// Only a button back at rest takes a press; the shrink ends exactly on the resting scale.
+// Only a button back at rest takes a press: none while it grows, is held or shrinks.
 void button_parent::on_pointer_pressed() {
-  if (image_xscale == feedback.xscale_start) {
+  if (feedback.at_rest(world())) {
     pressed = 1;
     arrival_announced_ = false;
     world().os().play_sound(sounds::autopilot_engaged);
@@ -115,10 +115,10 @@ void button_parent::draw(renderer& r) {
   r.set_lighting(true);
 }
 
-// Types itself out at half a character per frame on average while the button is enlarged,
+// Types itself out at half a character per frame on average while the button animates,
 // through the shrink too; user event 1 starts the next hold from an empty caption.
 void button_parent::gui(renderer& r) {
-  if (!(image_xscale > feedback.xscale_start)) return;
+  if (!feedback.animating(world())) return;
   autopilot_count += world().random(1);
   r.set_lighting(false);
   r.set_font(&assets::fnt_courier_24);

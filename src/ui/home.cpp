@@ -19,10 +19,7 @@ void home::on_create() {
 
 // The scale goes back to rest before the screen changes, so nothing is left mid-animation.
 void home::release_action() {
-  tween_cancel(world(), feedback.tween_xscale);
-  tween_cancel(world(), feedback.tween_yscale);
-  image_xscale = feedback.xscale_start;
-  image_yscale = feedback.yscale_start;
+  feedback.come_to_rest(*this);
   move_to_start(world());
 }
 

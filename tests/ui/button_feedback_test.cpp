@@ -3,7 +3,12 @@
 // refusal of a press while they shrink.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "anim/easing.hpp"
+#include "game/sounds.hpp"
 #include "ui_world.hpp"
 
 namespace sc {
@@ -184,6 +189,78 @@ TEST(button_feedback, planet_button_ignores_a_press_while_it_shrinks) {
   u.t.press(0, tw::k_earth_button_x, tw::k_earth_button_y);
   u.t.frames(1);
   EXPECT_EQ(b.pressed, 1);
+}
+
+// What a planet button did in one frame: its flag, the caption it typed, the sounds it asked for.
+struct frame_deeds {
+  double pressed;
+  std::string caption;
+  std::vector<std::string> sounds;
+  bool operator==(const frame_deeds&) const = default;
+};
+
+// Presses, holds, a press refused in the shrink, and a press at rest again. look, when set,
+// redraws the button at another scale after every frame, as a calmer or bigger control would.
+std::vector<frame_deeds> planet_button_deeds(double (*look)(double rest)) {
+  ui_world u;
+  u.enter_solar_system();
+  auto& b = u.one<button_mercury>();
+  std::vector<frame_deeds> out;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      u.t.os.sounds.clear();
+      u.t.frames(1);
+      const auto texts = u.calls(draw_op::text);
+      out.push_back({b.pressed, texts.empty() ? "" : texts[0].text, u.t.os.sounds});
+      if (look != nullptr) b.image_xscale = b.image_yscale = look(b.feedback.xscale_start);
+    }
+  };
+  const double x = tw::k_mercury_button_x, y = tw::k_mercury_button_y;
+  u.t.press(0, x, y);
+  frames(45);  // long enough for the whole caption
+  u.t.release(0);
+  frames(6);
+  u.t.press(0, x, y);  // in the shrink: refused
+  frames(2);
+  u.t.release(0);
+  frames(20);
+  u.t.press(0, x, y);  // at rest again: taken
+  frames(2);
+  u.t.release(0);
+  frames(20);
+  return out;
+}
+
+TEST(button_feedback, a_planet_button_drawn_at_another_scale_acts_as_it_always_did) {
+  const std::vector<frame_deeds> as_tweened = planet_button_deeds(nullptr);
+  // The script does press, caption and sound in turn, or the comparison would show nothing.
+  auto any = [&](auto pred) { return std::any_of(as_tweened.begin(), as_tweened.end(), pred); };
+  ASSERT_TRUE(any([](const frame_deeds& f) { return f.caption == "AUTOPILOT: MERCURY"; }));
+  ASSERT_EQ(std::count_if(as_tweened.begin(), as_tweened.end(),
+                          [](const frame_deeds& f) {
+                            return std::count(f.sounds.begin(), f.sounds.end(),
+                                              std::string(sounds::autopilot_engaged)) > 0;
+                          }),
+            2)
+      << "the first press and the press at rest, not the one in the shrink";
+  struct row {
+    const char* look;
+    double (*scale)(double rest);
+  };
+  const row rows[] = {
+      {"still at its resting scale", [](double rest) { return rest; }},
+      {"half as big again and still", [](double rest) { return 1.5 * rest; }},
+      {"smaller than its rest", [](double rest) { return 0.5 * rest; }},
+  };
+  for (const row& r : rows) {
+    const std::vector<frame_deeds> drawn = planet_button_deeds(r.scale);
+    ASSERT_EQ(drawn.size(), as_tweened.size()) << r.look;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_EQ(drawn[i].pressed, as_tweened[i].pressed) << r.look << ", frame " << i;
+      EXPECT_EQ(drawn[i].caption, as_tweened[i].caption) << r.look << ", frame " << i;
+      EXPECT_EQ(drawn[i].sounds, as_tweened[i].sounds) << r.look << ", frame " << i;
+    }
+  }
 }
 
 }  // namespace
