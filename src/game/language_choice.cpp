@@ -45,6 +45,7 @@ bool load_language(world& w, const language& l) {
     set_current_catalogue(catalogue{});
     set_current_language(l);
     text_shaper().clear();
+    w.os().set_speech_language("en-GB", std::string(l.voice));
     return true;
   }
   const std::string path = w.os().content_dir() + "po/" + std::string(l.code) + ".po";
@@ -56,10 +57,12 @@ bool load_language(world& w, const language& l) {
     set_current_catalogue(catalogue{});
     set_current_language(english());
     text_shaper().clear();
+    w.os().set_speech_language("en-GB", std::string(english().voice));
     return false;
   }
   set_current_catalogue(std::move(c));
   set_current_language(l);
+  w.os().set_speech_language(std::string(l.code), std::string(l.voice));
   return true;
 }
 

@@ -88,6 +88,15 @@ class platform {
     language_request_ = std::move(request);
     system_languages_ = std::move(system);
   }
+  // The language the game speaks, for speech made while it runs (a teacher's missions) and for
+  // the page's screen reader: its BCP 47 code ("es") and espeak-ng's voice for it, empty when
+  // it has none a listener can follow.
+  const std::string& speech_language() const { return speech_language_; }
+  const std::string& speech_voice() const { return speech_voice_; }
+  void set_speech_language(std::string code, std::string voice) {
+    speech_language_ = std::move(code);
+    speech_voice_ = std::move(voice);
+  }
 
  protected:
   // A platform that makes sound hears of every change of the switches here.
@@ -101,6 +110,8 @@ class platform {
   std::string class_link_;
   std::string language_request_;
   std::vector<std::string> system_languages_;
+  std::string speech_language_ = "en-GB";
+  std::string speech_voice_ = "en-gb";
   sound_levels sound_;
   double audible_volume_ = sound_levels{}.master;
   bool sound_loaded_ = false;

@@ -48,19 +48,23 @@ async function canvasName(page) {
   return c ? c.name.value : '';
 }
 
-test('a fact shown is announced in the live region, and the canvas has a name', async () => {
-  const page = await openGame(browser, server.url + 'index.html?nosw&trace=1&' + facingTheSun);
-  await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 32, 'the turn to the Sun');
-  assert.match(await canvasName(page), /^Solar Cockpit: a flight through the solar system/);
-  const info = toPage(1190, 695, 1280, 800);
-  await page.mouse.click(info.x, info.y);
-  const f = await waitFrame(page, (t) => entity(t, 'player') && entity(t, 'player').fields.text !== '', 'a fun fact');
-  const fact = entity(f, 'player').fields.text;
-  await page.waitForFunction((t) => document.getElementById('spoken').textContent === t, {timeout: 5000}, fact);
-  // The tree gives the text with its line breaks as spaces, as a screen reader speaks it.
-  assert.deepStrictEqual(await liveRegion(page), {live: 'polite', text: fact.replace(/\s+/g, ' ').trim()});
-  await page.close();
-});
+// In the game's language too, marked as such so the screen reader picks the matching voice.
+for (const [query, lang] of [['', 'en-GB'], ['&lang=es', 'es']]) {
+  test(`a fact shown is announced in the live region in ${lang}, and the canvas has a name`, async () => {
+    const page = await openGame(browser, server.url + 'index.html?nosw&trace=1&' + facingTheSun + query);
+    await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 32, 'the turn to the Sun');
+    assert.match(await canvasName(page), /^Solar Cockpit: a flight through the solar system/);
+    const info = toPage(1190, 695, 1280, 800);
+    await page.mouse.click(info.x, info.y);
+    const f = await waitFrame(page, (t) => entity(t, 'player') && entity(t, 'player').fields.text !== '', 'a fun fact');
+    const fact = entity(f, 'player').fields.text;
+    await page.waitForFunction((t) => document.getElementById('spoken').textContent === t, {timeout: 5000}, fact);
+    // The tree gives the text with its line breaks as spaces, as a screen reader speaks it.
+    assert.deepStrictEqual(await liveRegion(page), {live: 'polite', text: fact.replace(/\s+/g, ' ').trim()});
+    assert.strictEqual(await page.$eval('#spoken', (e) => e.lang), lang);
+    await page.close();
+  });
+}
 
 test('a mission is announced from its goal to the verdict', async () => {
   // The README's first mission, played by its example script: the Great Red Spot, answered

@@ -148,7 +148,7 @@ void sound_output::read_aloud(std::string_view text) {
   if (!os_.file_exists(os_.content_dir() + file) && can_synthesize_speech()) {
     // A text the game does not ship (a teacher's mission) is spoken by the voice itself.
     std::string why;
-    std::optional<pcm> spoken = synthesize_speech(text, why);
+    std::optional<pcm> spoken = synthesize_speech(text, os_.speech_voice(), why);
     if (!spoken) {
       if (!speech_failed_) os_.debug_line("sound: cannot speak a text without a recording: " + why);
       speech_failed_ = true;

@@ -22,21 +22,35 @@ int collect(short* wav, int samples, espeak_EVENT*) {
 
 // The settings of the recorded readings (tools/soundgen/encode.sh; its en-gb is the voice file
 // gmw/en), so a teacher's mission sounds like the game's own.
-bool ready(std::string& why) {
+bool ready(const std::string& voice, std::string& why) {
   static int state = 0;  // 0 not tried, 1 ready, -1 failed
+  static std::string voice_set;
   if (state == 0) {
     const int rate =
         espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-    state =
-        rate == sound_mixer::k_rate && espeak_SetVoiceByName("gmw/en+robosoft") == EE_OK ? 1 : -1;
-    if (state == 1) {
-      espeak_SetParameter(espeakRATE, 150, 0);
-      espeak_SetParameter(espeakPITCH, 35, 0);
-      espeak_SetSynthCallback(&collect);
-    }
+    state = rate == sound_mixer::k_rate ? 1 : -1;
+    if (state == 1) espeak_SetSynthCallback(&collect);
   }
-  if (state < 0) why = "espeak-ng could not start with its English voice";
-  return state > 0;
+  if (state < 0) {
+    why = "espeak-ng could not start";
+    return false;
+  }
+  if (voice.empty()) {
+    why = "the language has no voice";
+    return false;
+  }
+  if (voice != voice_set) {
+    const std::string name = voice == "en-gb" ? "gmw/en+robosoft" : voice + "+robosoft";
+    if (espeak_SetVoiceByName(name.c_str()) != EE_OK &&
+        espeak_SetVoiceByName(voice.c_str()) != EE_OK) {
+      why = "espeak-ng has no voice " + voice;
+      return false;
+    }
+    espeak_SetParameter(espeakRATE, 150, 0);
+    espeak_SetParameter(espeakPITCH, 35, 0);
+    voice_set = voice;
+  }
+  return true;
 }
 
 }  // namespace
@@ -45,8 +59,9 @@ bool can_synthesize_speech() {
   return true;
 }
 
-std::optional<pcm> synthesize_speech(std::string_view text, std::string& why) {
-  if (!ready(why)) return std::nullopt;
+std::optional<pcm> synthesize_speech(std::string_view text, const std::string& voice,
+                                     std::string& why) {
+  if (!ready(voice, why)) return std::nullopt;
   pcm out;
   g_out = &out.samples;
   const std::string t(text);
@@ -67,7 +82,7 @@ bool can_synthesize_speech() {
   return false;
 }
 
-std::optional<pcm> synthesize_speech(std::string_view, std::string& why) {
+std::optional<pcm> synthesize_speech(std::string_view, const std::string&, std::string& why) {
   why = "this build has no voice of its own";
   return std::nullopt;
 }

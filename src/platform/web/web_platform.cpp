@@ -20,9 +20,10 @@ std::string g_fetched;
 // one console line and the game goes on; a reading without a recording (a teacher's own
 // mission) is then spoken by the browser's own voice, if it has one and the text is still
 // wanted.
-EM_JS(void, fetch_sound, (const char* file, unsigned ticket, const char* text), {
+EM_JS(void, fetch_sound, (const char* file, unsigned ticket, const char* text, const char* lang), {
   var name = UTF8ToString(file);
   var words = UTF8ToString(text);
+  var language = UTF8ToString(lang);
   var later = Module['scAfterFirstFrame'] || function(f) {
     f();
   };
@@ -42,9 +43,10 @@ EM_JS(void, fetch_sound, (const char* file, unsigned ticket, const char* text), 
         })
         .catch(function(e) {
           console.log('sound: cannot fetch ' + name + ': ' + e.message);
-          if (!words || !globalThis.speechSynthesis || !_sc_reading_wanted(ticket)) return;
+          if (!words || !language || !globalThis.speechSynthesis || !_sc_reading_wanted(ticket))
+            return;
           var u = new SpeechSynthesisUtterance(words);
-          u.lang = 'en-GB';
+          u.lang = language;
           speechSynthesis.cancel();
           speechSynthesis.speak(u);
         });
@@ -54,10 +56,14 @@ EM_JS(void, fetch_sound, (const char* file, unsigned ticket, const char* text), 
 // What the ship's computer says also goes to the page's live region, for a screen reader: the
 // fact shown, the UFO story, a mission's goal, its "Well done!", question, answers and verdict.
 // Tests read what was said from Module.scAnnounced.
-EM_JS(void, announce_on_page, (const char* text), {
+EM_JS(void, announce_on_page, (const char* text, const char* lang), {
   var words = UTF8ToString(text);
   var region = document.getElementById('spoken');
-  if (region) region.textContent = words;
+  if (region) {
+    // In the game's language, so a screen reader reads it with the right voice.
+    region.lang = UTF8ToString(lang);
+    region.textContent = words;
+  }
   (Module['scAnnounced'] = Module['scAnnounced'] || []).push(words);
 });
 
@@ -71,7 +77,11 @@ EM_JS(void, stop_page_speech, (), {
 web_platform::web_platform() {
   g_page_game = this;
   sound().set_fetcher([](const std::string& file, unsigned ticket, std::string_view text) {
-    fetch_sound(file.c_str(), ticket, std::string(text).c_str());
+    // A language without a voice stays silent rather than be read in another's.
+    const char* lang = g_page_game == nullptr || g_page_game->speech_voice().empty()
+                           ? ""
+                           : g_page_game->speech_language().c_str();
+    fetch_sound(file.c_str(), ticket, std::string(text).c_str(), lang);
   });
 }
 
@@ -81,7 +91,7 @@ web_platform::~web_platform() {
 
 void web_platform::read_aloud(std::string_view text) {
   // Announced even with read-aloud off: a child with a screen reader may use their own voice.
-  announce_on_page(std::string(text).c_str());
+  announce_on_page(std::string(text).c_str(), speech_language().c_str());
   stop_page_speech();
   sdl_platform::read_aloud(text);
 }

@@ -18,10 +18,23 @@ TEST(spoken_text, a_text_without_a_recording_is_spoken_by_the_voice_itself) {
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   sdl_platform os;
   os.set_content_dir(std::string(dir) + "/");
-  std::string why;
-  const std::optional<pcm> p = synthesize_speech("Fly to the planet with the blue rings.", why);
-  ASSERT_TRUE(p) << why;
-  EXPECT_GT(p->samples.size(), std::size_t(sound_mixer::k_rate)) << "about two seconds of words";
+  // A teacher writes in the class's language; the voice is that language's, and a language
+  // without one (or a voice espeak-ng lacks) is refused with a reason, never read in English.
+  struct row {
+    const char* voice;
+    const char* text;
+    bool spoken;
+  };
+  for (const row& r : {row{"en-gb", "Fly to the planet with the blue rings.", true},
+                       row{"es", "Vuela al planeta de los anillos azules.", true},
+                       row{"", "Fly to the planet with the blue rings.", false},
+                       row{"xx-nothing", "Fly to the planet with the blue rings.", false}}) {
+    std::string why;
+    const std::optional<pcm> p = synthesize_speech(r.text, r.voice, why);
+    EXPECT_EQ(p.has_value(), r.spoken) << r.voice << ": " << why;
+    if (p) EXPECT_GT(p->samples.size(), std::size_t(sound_mixer::k_rate)) << r.voice;
+    if (!p) EXPECT_FALSE(why.empty()) << r.voice;
+  }
 
   os.read_aloud("Your mission: fly to Mr Smith's favourite planet.");
   os.sound().take_peak();
