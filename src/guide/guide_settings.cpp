@@ -55,6 +55,8 @@ std::string guide_settings_path(world& w) {
 }
 
 void load_guide_settings(world& w) {
+  // The system's wish counts until guide.txt holds the child's own choice.
+  state(w).guide.reduced_motion = w.os().asks_less_motion();
   read_choices(w);
   state(w).guide_settled = state(w).guide;
   apply_given_choices(w);

@@ -27,17 +27,27 @@ constexpr rgb k_step_dim{50, 70, 110};
 // The card's words are the game's own (a choice's English label, "ON", "SHOWN"); only their
 // drawing is translated, so nothing the card decides by reads a translation.
 std::string_view shown(std::string_view english) {
-  static constexpr text_ref k_words[] = {
-      tx("settings.helpers", "Helpers"),   tx("settings.first_steps", "First steps"),
-      tx("settings.names", "Names"),       tx("settings.easy_reading", "Easy reading"),
-      tx("settings.ufo_hunt", "UFO hunt"), tx("settings.sound", "Sound"),
-      tx("settings.volume", "Volume"),     tx("settings.effects", "Effects"),
-      tx("settings.music", "Music"),       tx("settings.read_aloud", "Read-aloud"),
-      tx("settings.close", "Close"),       tx("settings.more", "More"),
-      tx("settings.title", "SETTINGS"),    tx("settings.sound_title", "SOUND"),
-      tx("settings.value_on", "ON"),       tx("settings.value_off", "OFF"),
-      tx("settings.value_shown", "SHOWN"), tx("settings.value_hidden", "HIDDEN"),
-      tx("settings.value_done", "DONE")};
+  static constexpr text_ref k_words[] = {tx("settings.helpers", "Helpers"),
+                                         tx("settings.first_steps", "First steps"),
+                                         tx("settings.names", "Names"),
+                                         tx("settings.easy_reading", "Easy reading"),
+                                         tx("settings.ufo_hunt", "UFO hunt"),
+                                         tx("settings.captions", "Captions"),
+                                         tx("settings.less_motion", "Less motion"),
+                                         tx("settings.sound", "Sound"),
+                                         tx("settings.volume", "Volume"),
+                                         tx("settings.effects", "Effects"),
+                                         tx("settings.music", "Music"),
+                                         tx("settings.read_aloud", "Read-aloud"),
+                                         tx("settings.close", "Close"),
+                                         tx("settings.more", "More"),
+                                         tx("settings.title", "SETTINGS"),
+                                         tx("settings.sound_title", "SOUND"),
+                                         tx("settings.value_on", "ON"),
+                                         tx("settings.value_off", "OFF"),
+                                         tx("settings.value_shown", "SHOWN"),
+                                         tx("settings.value_hidden", "HIDDEN"),
+                                         tx("settings.value_done", "DONE")};
   for (const text_ref& t : k_words)
     if (t.english == english) return tr(t);
   return english;

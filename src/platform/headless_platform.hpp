@@ -42,6 +42,9 @@ class headless_platform : public platform {
   std::string_view current_reading() const override { return reading_; }
   // Without sound nothing is heard; a test sets words_now to stand for words playing.
   bool words_sounding() const override { return words_now; }
+  // A test stands for a system that asks for less motion.
+  bool asks_less_motion() const override { return less_motion_asked; }
+  bool less_motion_asked = false;
   std::string settings_dir() const override { return dir_; }
   rewarded_video& ads() override { return ads_ != nullptr ? *ads_ : video_; }
   // Replaces the scripted service (the simulated one of windowed phone runs).

@@ -68,6 +68,9 @@ class platform {
                                  std::string& why);
 
   virtual rewarded_video& ads() = 0;
+  // The system asks apps for less motion (a browser's prefers-reduced-motion): the game's own
+  // choice starts from it until the child makes one.
+  virtual bool asks_less_motion() const { return false; }
 
   // Where the game's content (images, fonts, texts, sounds) lives, with a trailing separator.
   const std::string& content_dir() const { return content_dir_; }

@@ -51,9 +51,10 @@ TEST(choices, defaults_are_those_of_the_game_without_a_file) {
   const struct {
     const char* key;
     double value;
-  } cases[] = {{"helpers", 1},  {"hints_seen", 0}, {"names", 0},    {"easy_reading", 0},
-               {"ufo_hunt", 1}, {"sound", 1},      {"master", 0.8}, {"effects", 1},
-               {"score", 1},    {"reading", 1},    {"captions", 1}, {"real_motions", 0}};
+  } cases[] = {{"helpers", 1},       {"hints_seen", 0}, {"names", 0},    {"easy_reading", 0},
+               {"ufo_hunt", 1},      {"sound", 1},      {"master", 0.8}, {"effects", 1},
+               {"score", 1},         {"reading", 1},    {"captions", 1}, {"real_motions", 0},
+               {"reduced_motion", 0}};
   for (const auto& c : cases) {
     const choice* found = find_choice(c.key);
     ASSERT_NE(found, nullptr) << c.key;
@@ -72,7 +73,7 @@ TEST(choices, guide_txt_holds_every_helper_choice_in_the_table_order) {
     if (p.key == "names") g.tap((p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2);
   EXPECT_EQ(g.read_guide(),
             "{\"helpers\":1.0,\"hints_seen\":0.0,\"names\":1.0,\"easy_reading\":0.0,"
-            "\"ufo_hunt\":1.0,\"captions\":1.0,\"real_motions\":0.0}");
+            "\"ufo_hunt\":1.0,\"captions\":1.0,\"real_motions\":0.0,\"reduced_motion\":0.0}");
 }
 
 // A table with more choices than the left panel holds: seven there, two in the sound panel.
@@ -129,15 +130,17 @@ TEST(settings_layout, a_full_panel_turns_pages_and_keeps_close_at_its_foot) {
   }
 }
 
-// The helpers' five choices and Close are one more than a panel holds: the left panel turns a
-// page, with More and Close on both; the sound panel's five fit one.
-TEST(settings_layout, the_game_s_own_choices_fill_two_left_pages_and_one_right) {
+// The helpers' seven choices turn the left panel's pages three at a time, with More and Close
+// on each; the sound panel's five fit one.
+TEST(settings_layout, the_game_s_own_choices_fill_three_left_pages_and_one_right) {
   const settings_layout l;
-  EXPECT_EQ(l.pages(0), 2);
+  EXPECT_EQ(l.pages(0), 3);
   EXPECT_EQ(l.pages(1), 1);
   using keys = std::vector<std::string_view>;
   EXPECT_EQ(keys_of(l, 0), (keys{"names", "easy_reading", "ufo_hunt", "more", "close"}));
-  EXPECT_EQ(keys_of(l.turned(0), 0), (keys{"hints_seen", "real_motions", "more", "close"}));
+  EXPECT_EQ(keys_of(l.turned(0), 0),
+            (keys{"hints_seen", "real_motions", "captions", "more", "close"}));
+  EXPECT_EQ(keys_of(l.turned(0).turned(0), 0), (keys{"reduced_motion", "more", "close"}));
   EXPECT_EQ(keys_of(l, 1), (keys{"sound", "master", "effects", "score", "reading"}));
 }
 

@@ -116,6 +116,28 @@ TEST(guide_settings, numbers_count_as_true_above_one_half_and_missing_keys_keep_
   }
 }
 
+// A browser whose system asks for less motion starts the game with it; the child's own choice,
+// once guide.txt holds one, wins either way.
+TEST(guide_settings, the_system_s_wish_for_less_motion_counts_until_the_child_chose) {
+  struct row {
+    std::optional<std::string> file;
+    bool asked, want;
+  };
+  const row rows[] = {
+      {std::nullopt, true, true},
+      {std::nullopt, false, false},
+      {"{\"names\":1}", true, true},
+      {"{\"reduced_motion\":0}", true, false},
+      {"{\"reduced_motion\":1}", false, true},
+  };
+  for (const row& r : rows) {
+    guide_session g(r.file);
+    g.os.less_motion_asked = r.asked;
+    g.start();
+    EXPECT_EQ(g.gs().guide.reduced_motion, r.want) << r.file.value_or("no file") << r.asked;
+  }
+}
+
 TEST(guide_settings, a_failed_write_says_so_once_and_the_game_goes_on) {
   guide_session g;
   g.start();

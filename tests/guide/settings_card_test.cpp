@@ -109,10 +109,9 @@ TEST(settings_card, each_helper_row_flips_its_choice_and_guide_txt_keeps_it) {
     bool guide_options::*choice;
   };
   const row_case rows[] = {
-      {"names", &guide_options::names},
-      {"easy_reading", &guide_options::easy_reading},
-      {"ufo_hunt", &guide_options::ufo_hunt},
-      {"hints_seen", &guide_options::hints_seen},
+      {"names", &guide_options::names},       {"easy_reading", &guide_options::easy_reading},
+      {"ufo_hunt", &guide_options::ufo_hunt}, {"hints_seen", &guide_options::hints_seen},
+      {"captions", &guide_options::captions}, {"reduced_motion", &guide_options::reduced_motion},
   };
   for (const row_case& c : rows) {
     guide_session first;
@@ -134,8 +133,13 @@ TEST(settings_card, each_helper_row_flips_its_choice_and_guide_txt_keeps_it) {
       EXPECT_EQ(got.easy_reading, want.easy_reading) << file;
       EXPECT_EQ(got.ufo_hunt, want.ufo_hunt) << file;
       EXPECT_EQ(got.hints_seen, want.hints_seen) << file;
+      EXPECT_EQ(got.captions, want.captions) << file;
+      EXPECT_EQ(got.reduced_motion, want.reduced_motion) << file;
     }
-    // And a second tap gives the first choice back.
+    // And a second tap gives the first choice back (on a card opened again, at its first page).
+    const entity::box close = place_of("close").box;
+    first.tap((close.left + close.right) / 2, (close.top + close.bottom) / 2);
+    open_card(first);
     tap_row(first, c.row);
     guide_session third(first.read_guide());
     third.start();

@@ -67,6 +67,10 @@ EM_JS(void, announce_on_page, (const char* text, const char* lang), {
   (Module['scAnnounced'] = Module['scAnnounced'] || []).push(words);
 });
 
+EM_JS(int, page_asks_less_motion, (), {
+  return globalThis.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
+
 // Words the browser speaks stop with the reading they stand for.
 EM_JS(void, stop_page_speech, (), {
   if (globalThis.speechSynthesis) speechSynthesis.cancel();
@@ -94,6 +98,10 @@ void web_platform::read_aloud(std::string_view text) {
   announce_on_page(std::string(text).c_str(), speech_language().c_str());
   stop_page_speech();
   sdl_platform::read_aloud(text);
+}
+
+bool web_platform::asks_less_motion() const {
+  return page_asks_less_motion() != 0;
 }
 
 void web_platform::stop_reading() {
