@@ -109,5 +109,8 @@ void tween_cancel(world& w, const tween_handle& h);
 bool tween_exists(world& w, const tween_handle& h);
 void tween_set_progress(world& w, const tween_handle& h, double fraction);
 double tween_get_progress(world& w, const tween_handle& h);
+// The start and end values of a live tween, lowest first: a look that must not overshoot keeps
+// within them. False when the handle names no live tween.
+bool tween_span(world& w, const tween_handle& h, double& low, double& high);
 
 }  // namespace sc

@@ -114,4 +114,12 @@ double tween_get_progress(world& w, const tween_handle& h) {
   return r->timer / r->duration;
 }
 
+bool tween_span(world& w, const tween_handle& h, double& low, double& high) {
+  const tween_record* r = matching_record(w, h);
+  if (r == nullptr || r->dead != 0) return false;
+  low = std::min(r->oldvalue, r->newvalue);
+  high = std::max(r->oldvalue, r->newvalue);
+  return true;
+}
+
 }  // namespace sc

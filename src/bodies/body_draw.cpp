@@ -19,7 +19,7 @@ constexpr double k_band_reach = 250;   // bands only while the ship is this near
 constexpr int k_band_steps = 128;
 
 void ellipsoid_box(const planet_parent& b, body_box box, glm::dvec3& lo, glm::dvec3& hi) {
-  const double s = b.size;
+  const double s = b.shown_size();
   switch (box) {
     case body_box::whole:
       lo = {-s, -s, -s};
@@ -80,9 +80,9 @@ void draw_label(const planet_parent& b, renderer& r, int frame) {
   const game_state& gs = state(b);
   r.set_lighting(false);
   // First corner on the viewer's left, top edge first, so it reads upright from the camera.
-  r.wall({b.x - 3 * gs.camsin, b.y - 3 * gs.camcos, 9 + b.size},
-         {b.x + 3 * gs.camsin, b.y + 3 * gs.camcos, 3 + b.size}, {&assets::spr_labels, frame}, 1,
-         1);
+  const double s = b.shown_size();
+  r.wall({b.x - 3 * gs.camsin, b.y - 3 * gs.camcos, 9 + s},
+         {b.x + 3 * gs.camsin, b.y + 3 * gs.camcos, 3 + s}, {&assets::spr_labels, frame}, 1, 1);
   r.set_lighting(true);
   r.set_smooth_shading(true);
 }
@@ -112,7 +112,7 @@ void draw_planet(planet_parent& b, renderer& r, const planet_look& look, bool sh
     r.set_colour(colours::white);
 
     if (look.ring != nullptr) {
-      const double s = b.size;
+      const double s = b.shown_size();
       r.transform_rotate_z(360 * (1 - b.rev));
       r.transform_rotate_y(b.y_axis_rot);
       r.transform_translate(b.x, b.y, 0);

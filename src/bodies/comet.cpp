@@ -26,7 +26,8 @@ void halleys_comet::draw(renderer& r) {
   r.transform_rotate_z(360 * rot);
   r.transform_rotate_y(y_axis_rot);
   r.transform_translate(x, y, 0);
-  r.ellipsoid({-size, -size, -size}, {size, size, size}, {&assets::tex_small_body, 0}, 1, 1,
+  const double shown = shown_size();
+  r.ellipsoid({-shown, -shown, -shown}, {shown, shown, shown}, {&assets::tex_small_body, 0}, 1, 1,
               ellipsoid_steps(*this, 24));
   r.transform_identity();
 

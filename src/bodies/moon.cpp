@@ -38,7 +38,8 @@ void moon::draw(renderer& r) {
   r.transform_translate(xx, yy, 0);
   r.transform_rotate_y(k_orbit_tilt);
   r.transform_translate(e.x, e.y, 0);
-  r.ellipsoid({-size, -size, -size}, {size, size, size}, {&assets::tex_small_body, 0}, 1, 1,
+  const double s = shown_size();
+  r.ellipsoid({-s, -s, -s}, {s, s, s}, {&assets::tex_small_body, 0}, 1, 1,
               ellipsoid_steps(*this, 24));
   r.transform_identity();
 

@@ -1,5 +1,6 @@
 #include "bodies/planet_parent.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "anim/easing.hpp"
@@ -50,6 +51,13 @@ void planet_parent::user_event(int n) {
   if (n != 0) return;
   tween_cancel(world(), tween_size);
   tween_size = tween_create(*this, TWEEN_SIZE, size, original_size, k_return_ms, EaseSineInOut);
+}
+
+double planet_parent::shown_size() const {
+  double low = 0, high = 0;
+  if (!motion_reduced(state(*this).guide) || !tween_span(world(), tween_size, low, high))
+    return size;
+  return std::clamp(size, low, high);
 }
 
 void planet_parent::describe(field_sink& out) const {

@@ -27,6 +27,10 @@ class planet_parent : public entity, public sized {
   void step() override;             // phases, then the circular orbit around the Sun
   void user_event(int n) override;  // 0: return to original_size after a hit
   void describe(field_sink& out) const override;
+  // The size the body is drawn at: its size, but with less motion asked for, a hit's swell
+  // stays between where it starts and where it ends, so it never bounces past either. The
+  // size itself, its hit area and its tweens are the same either way.
+  double shown_size() const;
 
  protected:
   // Advances rot and rev by their rates times the time scale (one turn removed when above 1).

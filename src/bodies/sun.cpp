@@ -15,8 +15,8 @@ void sun::draw(renderer& r) {
   r.set_lighting(false);
   r.transform_rotate_z(360 * rot);
   r.transform_translate(x, y, 0);
-  r.ellipsoid({-size, -size, -size}, {size, size, size}, {&assets::tex_sun, 0}, 1, 1,
-              ellipsoid_steps(*this, 48));
+  const double s = shown_size();
+  r.ellipsoid({-s, -s, -s}, {s, s, s}, {&assets::tex_sun, 0}, 1, 1, ellipsoid_steps(*this, 48));
   r.transform_identity();
   r.set_lighting(true);
   r.set_colour(colours::white);

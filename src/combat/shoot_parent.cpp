@@ -15,6 +15,7 @@ namespace {
 constexpr double k_bullet_speed = 5;
 constexpr double k_grow_factor = 2;
 constexpr double k_button_alpha = 0.5;
+constexpr double k_lit_alpha = 0.9;  // pressed, with less motion: brighter instead of bigger
 
 template <class T>
 bullet_kind bullet_of() {
@@ -58,7 +59,9 @@ void shoot_parent::draw(renderer& r) {
   r.set_fog_enabled(false);
   r.set_alpha(1);
   r.set_colour(colours::white);
-  r.image(*sprite_index, 0, x, y, image_xscale, image_yscale, 0, colours::white, k_button_alpha);
+  const button_look look = look_of(*this, feedback);
+  r.image(*sprite_index, 0, x, y, look.xscale, look.yscale, 0, colours::white,
+          look.lit ? k_lit_alpha : k_button_alpha);
   r.set_lighting(true);
 }
 

@@ -61,9 +61,10 @@ void body_button::on_global_released() {
 void body_button::draw(renderer& r) {
   if (!visible) return;
   overlay_space(r);
-  r.image(assets::spr_joystick_knob, 0, x, y, image_xscale, image_yscale, 0, tint, 1);
-  r.image(assets::spr_round_button, 0, x, y, image_xscale, image_yscale, 0, colours::white,
-          k_ring_alpha);
+  const button_look look = look_of(*this, feedback);
+  r.image(assets::spr_joystick_knob, 0, x, y, look.xscale, look.yscale, 0, tint, 1);
+  r.image(assets::spr_round_button, 0, x, y, look.xscale, look.yscale, 0, colours::white,
+          look.lit ? 0.9 : k_ring_alpha);
   // A long name is narrowed to its column, never shortened: its letters keep their height, which
   // grows on a phone with the helpers' other texts, so "Makemake" reads at phone size too.
   // Courier advances the same for every letter; shaped names are measured.
@@ -73,7 +74,7 @@ void body_button::draw(renderer& r) {
                                  : static_cast<double>(std::max<std::size_t>(name.size(), 1));
   const double tall = k_name_scale * guide_text_scale(world());
   const double wide = std::min(tall, k_name_room / (k_glyph_width * len));
-  const double w = k_glyph_width * wide * len, top = y - k_ring_width / 2 * image_yscale;
+  const double w = k_glyph_width * wide * len, top = y - k_ring_width / 2 * look.yscale;
   const double h = 26 * tall;
   guide_panel(r, x - w / 2 - 3, top - h - 2, x + w / 2 + 3, top - 2, 0.85);
   guide_text(r, x, top - 2 - h / 2, name, wide, tall, halign::center, valign::middle, k_guide_text,

@@ -7,6 +7,7 @@
 #include "engine/math.hpp"
 #include "engine/world.hpp"
 #include "game/assets.hpp"
+#include "game/game_state.hpp"
 #include "game/sounds.hpp"
 #include "guide/body_row.hpp"
 #include "guide/gui_space.hpp"
@@ -114,7 +115,7 @@ void tap_flight::fly(button_parent& b) {
   progress = 0;
   total_frames =
       frames_to(point_distance(ship->x, ship->y, body->x, body->y), cruise_end(*body), body->size) +
-      k_glide_frames;
+      glide_frames();
   visible = true;
 }
 
@@ -162,7 +163,7 @@ void tap_flight::step() {
   const double d = point_distance(ship->x, ship->y, body->x, body->y);
   if (phase < 1.5) {
     const double end = cruise_end(*body);
-    const double left = frames_to(d, end, body->size) + k_glide_frames;
+    const double left = frames_to(d, end, body->size) + glide_frames();
     progress = std::clamp(1 - left / total_frames, 0.0, 1.0);
     if (d > end) {
       b->steer_ship();
@@ -171,9 +172,12 @@ void tap_flight::step() {
     }
     start_glide(*b);
   }
-  // The swing goes round the body, never through it, from where the ship is to the frame.
+  // The swing goes round the body, never through it, from where the ship is to the frame; the
+  // fade jumps there at its darkest.
   glide += 1;
-  const double t = smooth(std::min(glide / k_glide_frames, 1.0));
+  const double frames = glide_frames();
+  const double t = frames == k_glide_frames ? smooth(std::min(glide / frames, 1.0))
+                                            : (glide >= frames / 2 ? 1.0 : 0.0);
   framing now;
   now.distance = from.distance + (to.distance - from.distance) * t;
   now.bearing = from.bearing + angle_difference(to.bearing, from.bearing) * t;
@@ -185,9 +189,9 @@ void tap_flight::step() {
   ship->direction = v.direction;
   ship->pz = v.pz;
   ship->speed = ship->speed_smooth = ship->direction_smooth = 0;
-  progress = std::clamp(1 - (k_glide_frames - glide) / total_frames, 0.0, 1.0);
+  progress = std::clamp(1 - (frames - glide) / total_frames, 0.0, 1.0);
   b->grow();
-  if (glide < k_glide_frames) return;
+  if (glide < frames) return;
   if (!b->arrived()) w.os().play_sound(sounds::autopilot_arrived);
   framed = 1;
   stop();
@@ -195,10 +199,23 @@ void tap_flight::step() {
   if (auto* more = w.find<button_more_bodies>()) more->set_open(false);
 }
 
+int tap_flight::glide_frames() const {
+  return motion_reduced(state(*this).guide) ? k_fade_frames : k_glide_frames;
+}
+
 void tap_flight::gui(renderer& r) {
   button_parent* b = target();
   if (!flying() || b == nullptr) return;
   const gui_space g = gui_space_of(r, world());
+  if (phase > 1.5 && glide_frames() == k_fade_frames) {
+    // Dark at the middle of the fade, when the ship moves.
+    const double half = k_fade_frames / 2.0;
+    const render_state saved = r.state();
+    r.set_alpha(std::clamp(1 - std::abs(glide - half) / half, 0.0, 1.0));
+    r.healthbar(0, 0, g.x(1280), g.y(800), 100, colours::black, colours::black, colours::black,
+                true, false);
+    r.mutable_state() = saved;
+  }
   const double s = guide_text_scale(world());
   const double hw = k_plate_half_width, hh = k_plate_half_height;
   const double left = g.x(k_plate_x - hw), right = g.x(k_plate_x + hw);

@@ -18,6 +18,9 @@ class button_parent;
 inline constexpr int k_tap_frames = 9;
 // The final swing onto the sunlit side and into the frame.
 inline constexpr int k_glide_frames = 60;
+// With less motion there is no swing: the view fades out where the ship is and back in with the
+// body framed, the move made while it is dark.
+inline constexpr int k_fade_frames = 12;
 // The stop control's centre and the plate's middle, in pointer space: under the top row, left
 // of the time panel, clear of the fact panel's title.
 inline constexpr double k_plate_x = 600, k_plate_y = 122;
@@ -50,6 +53,7 @@ class tap_flight : public entity {
   void fly(button_parent& b);
   void start_glide(button_parent& b);
   void ease_eye_back();
+  int glide_frames() const;
   std::string plate_text_;
 };
 

@@ -25,6 +25,7 @@ namespace {
 
 constexpr double k_grow_factor = 2;
 constexpr double k_ring_alpha = 0.35;
+constexpr double k_lit_ring_alpha = 0.9;  // pressed, with less motion: the ring lights up
 constexpr double k_caption_x = 10, k_caption_y = 10;
 // Arrival within one body size; the step shrinks to nothing at six sizes and is capped at 5.
 constexpr double k_arrived_sizes = 1;
@@ -108,10 +109,11 @@ void button_parent::draw(renderer& r) {
   r.set_fog_enabled(false);
   r.set_alpha(1);
   r.set_colour(colours::white);
+  const button_look look = look_of(*this, feedback);
   if (sprite_index != nullptr)
-    r.image(*sprite_index, 0, x, y, image_xscale, image_yscale, 0, colours::white, 1);
-  r.image(assets::spr_round_button, 0, x, y, image_xscale, image_yscale, 0, colours::white,
-          k_ring_alpha);
+    r.image(*sprite_index, 0, x, y, look.xscale, look.yscale, 0, colours::white, 1);
+  r.image(assets::spr_round_button, 0, x, y, look.xscale, look.yscale, 0, colours::white,
+          look.lit ? k_lit_ring_alpha : k_ring_alpha);
   r.set_lighting(true);
 }
 

@@ -40,8 +40,9 @@ void home::draw(renderer& r) {
   r.set_colour(colours::white);
   const space_map m =
       map_to_space(k_space_w, k_space_h, world().screen().width, world().screen().height);
-  r.image(*sprite_index, 0, m.x(x), m.y(y), image_xscale * m.sx, image_yscale * m.sy, 0,
-          colours::white, k_overlay_alpha);
+  const button_look look = look_of(*this, feedback);
+  r.image(*sprite_index, 0, m.x(x), m.y(y), look.xscale * m.sx, look.yscale * m.sy, 0,
+          colours::white, look.lit ? 1 : k_overlay_alpha);
   r.set_lighting(true);
 }
 

@@ -42,10 +42,14 @@ void fit_gui_to_screen(entity& e) {
   e.world().gfx().set_gui_size(s.width, s.height);
 }
 
-void draw_own_image(renderer& r, const entity& e) {
+// Pressed with less motion, a button stays its size and its face lights up.
+constexpr rgb k_lit_tint{190, 235, 255};
+
+void draw_own_image(renderer& r, const flag_button& e) {
   if (e.sprite_index == nullptr) return;
-  r.image(*e.sprite_index, e.image_index, e.x, e.y, e.image_xscale, e.image_yscale, e.image_angle,
-          colours::white, 1);
+  const button_look look = look_of(e, e.feedback);
+  r.image(*e.sprite_index, e.image_index, e.x, e.y, look.xscale, look.yscale, e.image_angle,
+          look.lit ? k_lit_tint : colours::white, 1);
 }
 
 constexpr text_ref k_explore = tx("start.explore", "EXPLORE");
@@ -56,10 +60,11 @@ constexpr text_ref k_enable_ufos = tx("start.enable_ufos", "ENABLE UFOs   ");
 constexpr text_ref k_ufos_enabled = tx("start.ufos_enabled", "UFOs ENABLED");
 
 // Outlined text that follows the button's press animation through its scales.
-void draw_caption_text(renderer& r, const entity& e, std::string_view s, double k, rgb face) {
+void draw_caption_text(renderer& r, const flag_button& e, std::string_view s, double k, rgb face) {
   r.set_halign(halign::center);
   r.set_valign(valign::middle);
-  const double xs = k * e.image_xscale, ys = k * e.image_yscale;
+  const button_look look = look_of(e, e.feedback);
+  const double xs = k * look.xscale, ys = k * look.yscale;
   r.set_colour(colours::black);
   r.text(e.x - 1, e.y - 1, s, xs, ys, 0, -1, -1);
   r.text(e.x + 1, e.y + 1, s, xs, ys, 0, -1, -1);
@@ -177,8 +182,9 @@ void button_enable_ufos::gui(renderer& r) {
     s = tr(k_ufos_enabled);
     r.set_alpha(k_enabled_alpha);
   } else {
-    r.image(assets::spr_video_icon, 0, x + k_icon_offset * image_xscale, y, image_xscale,
-            image_yscale, image_angle, colours::white, 1);
+    const button_look look = look_of(*this, feedback);
+    r.image(assets::spr_video_icon, 0, x + k_icon_offset * look.xscale, y, look.xscale, look.yscale,
+            image_angle, colours::white, 1);
   }
   draw_caption_text(r, *this, s, 1.5, colours::white);
   r.set_alpha(1);

@@ -66,8 +66,10 @@ void time_parent::draw(renderer& r) {
   r.set_colour(colours::white);
   const space_map m =
       map_to_space(k_space_w, k_space_h, world().screen().width, world().screen().height);
-  r.image(*sprite_index, 0, m.x(x), m.y(y), image_xscale * m.sx, image_yscale * m.sy, 0,
-          colours::white, 1);
+  const button_look look = look_of(*this, feedback);
+  // Pressed with less motion, the button stays its size and lights up.
+  r.image(*sprite_index, 0, m.x(x), m.y(y), look.xscale * m.sx, look.yscale * m.sy, 0,
+          look.lit ? rgb{190, 235, 255} : colours::white, 1);
   r.set_lighting(true);
 }
 

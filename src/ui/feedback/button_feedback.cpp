@@ -2,6 +2,7 @@
 
 #include "anim/easing.hpp"
 #include "engine/world.hpp"
+#include "game/game_state.hpp"
 #include "game/sounds.hpp"
 #include "platform/platform.hpp"
 
@@ -82,6 +83,12 @@ void button_feedback::describe(field_sink& out) const {
   tween_yscale.describe(out, "tween_yscale");
   out.real("xscale_start", xscale_start);
   out.real("yscale_start", yscale_start);
+}
+
+button_look look_of(const entity& button, const button_feedback& f) {
+  if (!motion_reduced(state(button).guide))
+    return {button.image_xscale, button.image_yscale, false};
+  return {f.xscale_start, f.yscale_start, f.animating(button.world())};
 }
 
 }  // namespace sc

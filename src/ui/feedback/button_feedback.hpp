@@ -41,4 +41,13 @@ struct button_feedback {
   bool grew_from_rest_ = false;  // the present grow began at rest, not in a shrink
 };
 
+// How a button is drawn this frame: at its own scales, or with less motion asked for at its
+// resting ones, lit instead while its feedback runs. Only the drawing reads this; the feedback's
+// tweens, the hit area, the depth and everything timed by them run as they always do.
+struct button_look {
+  double xscale = 1, yscale = 1;
+  bool lit = false;  // pressed, shown without moving
+};
+button_look look_of(const entity& button, const button_feedback& f);
+
 }  // namespace sc
