@@ -15,6 +15,7 @@ constexpr language k_languages[] = {
     {"es", "Español", false, script::latin, ",", ".", "es"},
     {"fr", "Français", false, script::latin, ",", "\u00A0", "fr"},
     {"pl", "Polski", false, script::latin, ",", "\u00A0", "pl"},
+    {"tr", "Türkçe", false, script::latin, ",", ".", "tr"},
     {"ar", "العربية", true, script::arabic, ".", ",", "ar", {"script.ttf", "latin.ttf"}},
     {"hi", "हिन्दी", false, script::devanagari, ".", ",", "hi", {"script.ttf", "latin.ttf"}},
     {"ja", "日本語", false, script::cjk, ".", ",", "ja", {"script.otf", "latin.ttf"}},
