@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Renders the screens a translation changes, in every language that needs its own fonts and in
 # a long one, at 1280x800 and at phone size, into docs/screenshots/languages/.
-# Usage: scripts/screenshots-languages.sh [BUILD_DIR] [LANG...]   (default build/default; es ar hi ja)
+# Usage: scripts/screenshots-languages.sh [BUILD_DIR] [LANG...]   (default build/default; es ar hi ja de)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game="${1:-build/default}/src/app/solar-cockpit"
 shift || true
 langs=("$@")
-[ ${#langs[@]} -eq 0 ] && langs=(es ar hi ja)
+[ ${#langs[@]} -eq 0 ] && langs=(es ar hi ja de)
 out=docs/screenshots/languages
 mkdir -p "$out"
 data="$(mktemp -d)"

@@ -14,6 +14,7 @@ constexpr language k_languages[] = {
     {"en", "English", false, script::latin, ".", ",", "en-gb"},
     {"es", "Español", false, script::latin, ",", ".", "es"},
     {"fr", "Français", false, script::latin, ",", "\u00A0", "fr"},
+    {"de", "Deutsch", false, script::latin, ",", ".", "de"},
     {"pl", "Polski", false, script::latin, ",", "\u00A0", "pl"},
     {"tr", "Türkçe", false, script::latin, ",", ".", "tr"},
     {"ar", "العربية", true, script::arabic, ".", ",", "ar", {"script.ttf", "latin.ttf"}},

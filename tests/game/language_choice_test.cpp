@@ -63,7 +63,7 @@ TEST_F(language_fixture, takes_the_first_of_the_systems_languages_that_is_ours) 
     const char* title;
   };
   const row rows[] = {
-      {{"de_DE", "es_MX"}, "es", "Datos curiosos:"}, {{"ja"}, "ja", "おもしろ豆知識:"},
+      {{"sv_SE", "es_MX"}, "es", "Datos curiosos:"}, {{"ja"}, "ja", "おもしろ豆知識:"},
       {{"ar-EG", "es"}, "ar", "حقائق ممتعة:"},       {{"C"}, "en", "Fun Facts:"},
       {{"en_US", "es"}, "en", "Fun Facts:"},         {{}, "en", "Fun Facts:"},
   };
