@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/catalogue.hpp"
@@ -26,7 +27,7 @@ std::string read(const std::filesystem::path& p) {
 }
 
 // The printf conversions a text holds, in the order the arguments are taken: %s, %d, %.0f
-// and the numbered %1$s kinds (sorted by number), "%%" left out.
+// and the numbered %1$s kinds (sorted by number), "%%" and a per cent sign in text left out.
 std::vector<std::string> placeholders(const std::string& s) {
   std::map<int, std::string> numbered;
   std::vector<std::string> plain;
@@ -44,6 +45,8 @@ std::vector<std::string> placeholders(const std::string& s) {
     }
     while (j < s.size() && (s[j] == '.' || (s[j] >= '0' && s[j] <= '9') || s[j] == 'l')) ++j;
     if (j >= s.size()) break;
+    // A per cent sign before a space or a letter of another script ("71%は") is text.
+    if (std::string_view("sdifuxc").find(s[j]) == std::string_view::npos) continue;
     const std::string kind = s.substr(i + 1, j - i).substr(number > 0 ? 2 : 0);
     if (number > 0)
       numbered[number] = kind;
