@@ -54,14 +54,18 @@ const std::map<std::string, coverage>& expected_coverage() {
   return k;
 }
 
-TEST(content_images, every_sprite_has_an_rgba_file_of_the_table_size) {
+// The page downloads these files before the start screen: an opaque image stores no alpha.
+TEST(content_images, every_sprite_has_a_file_of_the_table_size_with_the_channels_it_needs) {
   for (const sprite_info* s : assets::image_sprites()) {
     SCOPED_TRACE(s->name);
     content_image img = load_content_image(s->name);
     ASSERT_TRUE(img.loaded) << "missing or unreadable";
     EXPECT_EQ(img.width, s->width * s->frames);
     EXPECT_EQ(img.height, s->height);
-    EXPECT_EQ(img.file_channels, 4);
+    bool opaque = true;
+    for (int y = 0; y < img.height && opaque; ++y)
+      for (int x = 0; x < img.width && opaque; ++x) opaque = img.alpha(x, y) == 255;
+    EXPECT_EQ(img.file_channels, opaque ? 3 : 4);
   }
 }
 

@@ -1,7 +1,8 @@
 #include "canvas.hpp"
 
+#include "png_file.hpp"
+
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
@@ -225,7 +226,7 @@ bool save_png(const canvas& src, const std::string& path) {
       unsigned char* p = bytes.data() + (size_t(y) * c.width() + x) * 4;
       for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(std::lround(v[i] * 255.0f));
     }
-  return stbi_write_png(path.c_str(), c.width(), c.height(), 4, bytes.data(), c.width() * 4) != 0;
+  return write_png_file(path, bytes.data(), c.width(), c.height());
 }
 
 }  // namespace sc::art
