@@ -51,6 +51,8 @@ target_link_libraries(sc_web_qrcodegen INTERFACE ${zlib_out}/lib/libqrcodegencpp
 add_library(PkgConfig::QRCODEGEN ALIAS sc_web_qrcodegen)
 include(${CMAKE_CURRENT_LIST_DIR}/shaping_deps.cmake)
 sc_shaping_deps(web)
+include(${CMAKE_CURRENT_LIST_DIR}/opus_deps.cmake)
+sc_opus_deps(web)
 
 add_library(sc_web_headers INTERFACE)
 target_include_directories(sc_web_headers SYSTEM INTERFACE ${web_include})

@@ -27,6 +27,8 @@ set_target_properties(PkgConfig::QRCODEGEN PROPERTIES IMPORTED_LOCATION ${zlib_o
                       INTERFACE_INCLUDE_DIRECTORIES ${zlib_out}/include)
 include(${CMAKE_CURRENT_LIST_DIR}/shaping_deps.cmake)
 sc_shaping_deps(windows)
+include(${CMAKE_CURRENT_LIST_DIR}/opus_deps.cmake)
+sc_opus_deps(windows)
 
 # stb as a library (like Debian's libstb) and the header-only libraries, copied from the build
 # machine's packages.

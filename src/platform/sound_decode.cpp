@@ -47,6 +47,7 @@ std::optional<pcm> decode_wav(std::string_view b, std::string& why) {
 }
 
 std::optional<pcm> decode_ogg(std::string_view b, std::string& why) {
+  if (is_ogg_opus(b)) return decode_ogg_opus(b, why);
   if (b.size() > std::size_t(INT_MAX)) {
     why = "Ogg file too large";
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <sstream>
 
@@ -182,6 +183,58 @@ TEST(generated_sounds, every_fact_story_and_mission_text_has_its_recording_and_n
   const std::vector<float> one = load("readings/" + *wanted.begin());
   EXPECT_GT(one.size(), std::size_t(k_rate));
   EXPECT_GT(to_db(soundgen::gated_rms(one, k_rate)), -30.0);
+}
+
+TEST(generated_sounds, readings_are_opus_under_full_scale_faded_at_both_ends) {
+  // The voice is brought under -3 dBFS before it is packed; what the codec adds on top stays
+  // clear of full scale, and each end fades over 10 ms rather than starting on a step.
+  std::size_t count = 0;
+  double loudest = -100;
+  for (const auto& e : fs::directory_iterator(content() + "readings")) {
+    const std::string file = "readings/" + e.path().filename().string();
+    const std::string bytes = read_all(content() + file);
+    EXPECT_TRUE(is_ogg_opus(bytes)) << file;
+    const std::vector<float> s = load(file);
+    ASSERT_GT(s.size(), std::size_t(k_rate / 2)) << file;
+    const double peak = to_db(soundgen::peak(s));
+    EXPECT_LT(peak, -1.0) << file;
+    loudest = std::max(loudest, peak);
+    EXPECT_LT(soundgen::edge_level(s, k_rate / 1000, false), 0.01) << file;
+    EXPECT_LT(soundgen::edge_level(s, k_rate / 1000, true), 0.01) << file;
+    ++count;
+  }
+  EXPECT_GT(count, 100u);
+  std::cout << count << " readings, the loudest sample at " << loudest << " dBFS\n";
+}
+
+TEST(generated_sounds, a_damaged_opus_reading_is_refused_with_a_reason) {
+  const auto first = *fs::directory_iterator(content() + "readings");
+  const std::string good = read_all(first.path().string());
+  struct row {
+    const char* what;
+    std::string bytes;
+  };
+  std::string flipped = good;
+  for (std::size_t i = 200; i < flipped.size(); i += 97) flipped[i] = char(flipped[i] ^ 0x5a);
+  const row rows[] = {
+      {"only the first page", good.substr(0, 47)},
+      {"the header pages and nothing more", good.substr(0, 120)},
+      {"its packets scrambled", flipped},
+      {"half of it", good.substr(0, good.size() / 2)},
+  };
+  for (const row& r : rows) {
+    std::string why;
+    // Whatever it gives back is speech-length and in range, or nothing with a reason.
+    std::optional<pcm> p = decode_ogg(r.bytes, why);
+    if (p) {
+      EXPECT_LE(p->samples.size(), std::size_t(20 * k_rate)) << r.what;
+    } else {
+      EXPECT_FALSE(why.empty()) << r.what;
+    }
+  }
+  std::string why;
+  EXPECT_FALSE(decode_ogg(good.substr(0, 40), why)) << "a header cut short";
+  EXPECT_NE(why.find("Opus"), std::string::npos) << why;
 }
 
 TEST(generated_sounds, a_recording_follows_its_text) {

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Packs what sc_soundgen made: the effects and score loops to Ogg Vorbis, and every text of
-# readings.list spoken by espeak-ng and packed the same way. A recording already there is kept
+# readings.list spoken by espeak-ng and packed as Ogg Opus (pack_speech). A recording already there is kept
 # while its text is spoken the same way (its name is the shown text's hash; a list beside
 # READINGS_LIST keeps the spoken form each was made from, so a lexicon change records that text
 # again);
@@ -20,6 +20,20 @@ voice() {
   espeak-ng -v en-gb+robosoft -s 150 -p 35 "$@"
 }
 
+# Speech at 24 kbit/s in Opus is clearer than Vorbis at its lowest quality and smaller. The
+# voice's loudest samples are brought down to about -3 dBFS first, so the codec's overshoot
+# never reaches full scale, and it fades in and out over 10 ms, so no reading starts or ends on a
+# click. (The game decodes it at 48 kHz and brings it to its mixer's rate.)
+pack_speech() { # WAV SERIAL OUT
+  peak=$(sox "$1" -n stat 2>&1 | awk '/^Maximum amplitude/ {hi=$3} /^Minimum amplitude/ {lo=-$3}
+    END {print (hi > lo ? hi : lo)}')
+  gain=$(awk -v p="$peak" 'BEGIN {printf "%.4f", (p > 0.7 ? 0.7 / p : 1)}')
+  # -R: sox dithers with a fixed seed, so two builds give the same bytes.
+  sox -R "$1" "$1.shaped.wav" vol "$gain" fade t 0.01 -0 0.01
+  opusenc --quiet --bitrate 24 --speech --padding 0 --serial "$2" "$1.shaped.wav" "$3"
+  rm -f "$1.shaped.wav"
+}
+
 if [ "$1" = "--one" ]; then
   dir=$2 line=$3
   file=${line%%"	"*}
@@ -27,7 +41,7 @@ if [ "$1" = "--one" ]; then
   scratch="$dir/$file.part"
   printf '%s\n' "$text" > "$scratch.txt"
   voice -f "$scratch.txt" -w "$scratch.wav"
-  oggenc -Q -q 0 -s "$(serial "$file")" -o "$scratch.ogg" "$scratch.wav"
+  pack_speech "$scratch.wav" "$(serial "$file")" "$scratch.ogg"
   mv "$scratch.ogg" "$dir/$file"
   rm -f "$scratch.txt" "$scratch.wav"
   exit 0
@@ -51,7 +65,8 @@ done
 mkdir -p "$dir/readings"
 rm -f "$dir"/readings/*.part*
 # Only the texts without a recording of exactly this spoken form yet.
-recorded="${list%.list}.recorded"
+# (Named for the codec: recordings an older build packed as Vorbis are all made again.)
+recorded="${list%.list}.opus-recorded"
 missing=$(mktemp)
 trap 'rm -f "$missing"' EXIT
 while IFS= read -r line; do
