@@ -6,10 +6,11 @@ namespace sc {
 
 namespace {
 
-// Spanish groups thousands with a point and writes a decimal comma; French and Polish group
-// them with a no-break space, so a number never breaks across two lines. Arabic is written
-// here with the Western digits and marks that many Arab countries' schools use. Chinese is the
-// simplified script of the mainland's schools; espeak-ng reads it only from pinyin.
+// Spanish groups thousands with a point and writes a decimal comma; French, Polish and
+// Ukrainian group them with a no-break space, so a number never breaks across two lines.
+// Arabic is written here with the Western digits and marks that many Arab countries' schools
+// use. Chinese is the simplified script of the mainland's schools; espeak-ng reads it only from
+// pinyin.
 constexpr language k_languages[] = {
     {"en", "English", false, script::latin, ".", ",", "en-gb"},
     {"es", "Español", false, script::latin, ",", ".", "es"},
@@ -17,6 +18,7 @@ constexpr language k_languages[] = {
     {"de", "Deutsch", false, script::latin, ",", ".", "de"},
     {"pl", "Polski", false, script::latin, ",", "\u00A0", "pl"},
     {"tr", "Türkçe", false, script::latin, ",", ".", "tr"},
+    {"uk", "Українська", false, script::cyrillic, ",", "\u00A0", "uk", {"script.ttf"}},
     {"ar", "العربية", true, script::arabic, ".", ",", "ar", {"script.ttf", "latin.ttf"}},
     {"hi", "हिन्दी", false, script::devanagari, ".", ",", "hi", {"script.ttf", "latin.ttf"}},
     {"ja", "日本語", false, script::cjk, ".", ",", "ja", {"script.otf", "latin.ttf"}},

@@ -9,7 +9,7 @@
 
 namespace sc {
 
-enum class script { latin, arabic, devanagari, cjk };
+enum class script { latin, cyrillic, arabic, devanagari, cjk };
 
 struct language {
   std::string_view code;      // BCP 47, as the catalogue's file name: "es", "pt-BR"

@@ -127,6 +127,8 @@ TEST(catalogues, counts_take_the_form_their_language_gives_them) {
       {"pl", 21, 2, "%s z %s gwiazdek"}, {"ar", 0, 0, "%s من %s نجمة"},
       {"ar", 1, 1, "%s من %s نجمة"},     {"ar", 2, 2, "%s من %s نجمة"},
       {"ar", 5, 3, "%s من %s نجوم"},     {"ar", 21, 4, "%s من %s نجمة"},
+      {"uk", 1, 0, "%s з %s зірки"},     {"uk", 2, 1, "%s з %s зірок"},
+      {"uk", 11, 2, "%s з %s зірок"},    {"uk", 21, 0, "%s з %s зірки"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(std::string(r.code) + " n=" + std::to_string(r.n));

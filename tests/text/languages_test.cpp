@@ -17,8 +17,8 @@ TEST(languages, a_locale_or_tag_names_one_of_ours_or_none) {
   const row rows[] = {
       {"es_ES.UTF-8", "es"}, {"ar-EG", "ar"},       {"ja_JP.eucJP", "ja"}, {"zh-CN", "zh"},
       {"zh", "zh"},          {"zh_CN.UTF-8", "zh"}, {"zh-Hans-CN", "zh"},  {"pl_PL@euro", "pl"},
-      {"PL", "pl"},          {"tr_TR.UTF-8", "tr"}, {"en_US", "en"},       {"C", nullptr},
-      {"POSIX", nullptr},    {"", nullptr},         {"xx_YY", nullptr},
+      {"PL", "pl"},          {"tr_TR.UTF-8", "tr"}, {"uk-UA", "uk"},       {"en_US", "en"},
+      {"C", nullptr},        {"POSIX", nullptr},    {"", nullptr},         {"xx_YY", nullptr},
   };
   for (const row& r : rows) {
     const language* l = language_of_locale(r.locale);
@@ -36,7 +36,7 @@ TEST(languages, numbers_take_the_chosen_languages_marks) {
   const row rows[] = {
       {"en", "142,984.5", "142,984.5"},      {"es", "142,984.5", "142.984,5"},
       {"pl", "142,984.5", "142\u00A0984,5"}, {"tr", "142,984.5", "142.984,5"},
-      {"zh", "142,984.5", "142,984.5"},
+      {"uk", "142,984.5", "142\u00A0984,5"}, {"zh", "142,984.5", "142,984.5"},
   };
   for (const row& r : rows) {
     const language* l = find_language(r.code);

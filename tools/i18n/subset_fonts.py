@@ -14,6 +14,8 @@ NOTO = "/usr/share/fonts/truetype/noto/"
 CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 # The fallback chain per language: the script's own face first, then Latin for the rest.
 STACKS = {
+    # Noto Sans draws Cyrillic and the Latin letters alike: one face is the whole chain.
+    "uk": [(NOTO + "NotoSans-Regular.ttf", 0, "script.ttf")],
     "ar": [(NOTO + "NotoSansArabic-Regular.ttf", 0, "script.ttf"),
            (NOTO + "NotoSans-Regular.ttf", 0, "latin.ttf")],
     "hi": [(NOTO + "NotoSansDevanagari-Regular.ttf", 0, "script.ttf"),
