@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Packs the game's content for the page in two downloads: what the start screen needs, and the
-large maps of the solar system, which arrive while the start screen shows. Both are mounted at
+"""Packs the game's content for the page in two downloads: what the start screen draws, and the
+rest (the solar system's maps and sprites), which arrives while the start screen shows. Both are mounted at
 /content. The facts read aloud and the scores stay single files beside the page
 (OUT_DIR/readings/, OUT_DIR/sounds/), each fetched when it is first wanted. Usage: pack_content.py FILE_PACKAGER CONTENT_DIR OUT_DIR"""
 import fnmatch
@@ -9,14 +9,22 @@ import shutil
 import subprocess
 import sys
 
-# Shown only after EXPLORE: the bodies' maps and the sky. The start screen's backdrop is the
-# starfield behind the cockpit image, so those two come first. The old gun's shot (a WAV, the
-# only one) is never heard before the solar system either.
-LATER = ["images/tex_*.png", "sounds/snd_shot.wav"]
+# Shown only after EXPLORE: every image but those the start screen draws (start_images.txt),
+# and the old gun's shot (a WAV, the only one), never heard before the solar system either.
+LATER = ["images/*.png", "sounds/snd_shot.wav"]
 # Fetched on demand, never packed: the readings, heard one at a time and a few per visit, and
 # the scores, which only start once the player's first touch lets the page make sound.
 ON_DEMAND = ["readings/*.ogg", "sounds/mus_*.ogg"]
-FIRST = ["images/tex_starfield.png"]
+
+
+def start_images():
+    listed = os.path.join(os.path.dirname(os.path.abspath(__file__)), "start_images.txt")
+    with open(listed, encoding="utf-8") as f:
+        names = [line.strip() for line in f if line.strip() and not line.startswith("#")]
+    return ["images/%s.png" % n for n in names]
+
+
+FIRST = start_images()
 SKIP = [".generated", "CMakeFiles", "*.cmake", "Makefile"]
 
 
