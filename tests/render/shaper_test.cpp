@@ -2,6 +2,8 @@
 // way it breaks and orders lines.
 #include "render/shaping/shaper.hpp"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -83,22 +85,32 @@ TEST(shaper, shapes_as_hb_shape_does_for_the_same_font) {
   }
 }
 
-TEST(shaper, breaks_lines_at_spaces_and_between_japanese_characters) {
-  shaper ja;
+TEST(shaper, breaks_lines_at_spaces_and_between_japanese_and_chinese_characters) {
+  struct row {
+    const char* language;
+    const char* line;
+    const char* before_stop;
+  };
+  const row rows[] = {
+      {"ja", "このバージョンでは絵を保存できません。", "このバージョンでは絵を保存できません"},
+      {"zh", "这个版本的游戏不能保存图片。", "这个版本的游戏不能保存图片"},
+  };
   std::string error;
-  ASSERT_TRUE(ja.load({content() + "fonts/ja/script.otf", content() + "fonts/ja/latin.ttf"}, 24,
-                      false, error))
-      << error;
-  const std::string line = "このバージョンでは絵を保存できません。";
-  const double whole = ja.width(line);
-  const shaped_block& b = ja.layout(line, whole / 2);
-  ASSERT_GE(b.lines.size(), 2u) << "no space, yet it wraps";
-  for (const shaped_line& l : b.lines) EXPECT_LE(l.width, whole / 2 + 1e-9);
-  // Kinsoku: the closing full stop never starts a line, even where it alone overflows.
-  const double before_stop = ja.width("このバージョンでは絵を保存できません");
-  const shaped_block& tight = ja.layout(line, before_stop + 0.5);
-  EXPECT_EQ(tight.lines.size(), 2u);
-  EXPECT_GT(tight.lines.back().count, 1u) << "the stop went down with the character before it";
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.language);
+    const std::string dir = content() + "fonts/" + r.language + "/";
+    shaper cjk;
+    ASSERT_TRUE(cjk.load({dir + "script.otf", dir + "latin.ttf"}, 24, false, error)) << error;
+    const double whole = cjk.width(r.line);
+    const shaped_block& b = cjk.layout(r.line, whole / 2);
+    ASSERT_GE(b.lines.size(), 2u) << "no space, yet it wraps";
+    for (const shaped_line& l : b.lines) EXPECT_LE(l.width, whole / 2 + 1e-9);
+    // Kinsoku: the closing full stop never starts a line, even where it alone overflows.
+    const double before_stop = cjk.width(r.before_stop);
+    const shaped_block& tight = cjk.layout(r.line, before_stop + 0.5);
+    EXPECT_EQ(tight.lines.size(), 2u);
+    EXPECT_GT(tight.lines.back().count, 1u) << "the stop went down with the character before it";
+  }
 
   shaper hi;
   ASSERT_TRUE(hi.load({content() + "fonts/hi/script.ttf", content() + "fonts/hi/latin.ttf"}, 24,
@@ -110,6 +122,25 @@ TEST(shaper, breaks_lines_at_spaces_and_between_japanese_characters) {
   ASSERT_EQ(h.lines.size(), 2u);
   EXPECT_NEAR(h.lines[0].width, w, 1e-6) << "the space at the break is not drawn";
   EXPECT_NEAR(h.lines[1].width, hi.width("से दिखाओ"), 1e-6);
+}
+
+// The same characters are drawn differently in Japan and in China: each language ships its
+// own face of the collection.
+TEST(shaper, chinese_and_japanese_each_draw_with_their_own_face) {
+  struct row {
+    const char* language;
+    const char* family;
+  };
+  for (const row& r : {row{"ja", "Noto Sans CJK JP"}, row{"zh", "Noto Sans CJK SC"}}) {
+    FT_Library ft = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&ft), 0);
+    FT_Face face = nullptr;
+    const std::string font = content() + "fonts/" + r.language + "/script.otf";
+    ASSERT_EQ(FT_New_Face(ft, font.c_str(), 0, &face), 0) << font;
+    EXPECT_STREQ(face->family_name, r.family) << font;
+    FT_Done_Face(face);
+    FT_Done_FreeType(ft);
+  }
 }
 
 TEST(shaper, orders_right_to_left_runs_and_falls_back_for_latin) {
