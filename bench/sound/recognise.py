@@ -12,7 +12,8 @@ sentences, as a child who knows the facts would), in three conditions:
 It prints the word error rate of each and how many of the first three words of each reading
 are recognised (often the body's name). A benchmark, not a test: a few minutes on two cores.
 
-Usage: recognise.py [--jobs N] [--limit N] [--show] BUILD_DIR   (after building render_readings)
+Usage: recognise.py [--jobs N] [--limit N] [--show] BUILD_DIR   (after building render_readings;
+  scripts/install-deps.sh scripts/packages-bench.txt installs the recogniser)
   --show: print each reading's words and what was heard in each condition"""
 import array
 import concurrent.futures
@@ -142,10 +143,7 @@ def alignment(ref, hyp):
 
 def recognise(wav, lm, dic, log):
     run = subprocess.run(["pocketsphinx_continuous", "-infile", wav, "-hmm", MODEL + "/en-us",
-                          "-lm", lm, "-dict", dic, "-logfn", log,
-                          # A faint noise added before the features: digital silence between
-                          # the synthetic voice's words would otherwise give them no level.
-                          "-dither", "yes"],
+                          "-lm", lm, "-dict", dic, "-logfn", log],
                          capture_output=True, text=True, check=True)
     return run.stdout.split()
 

@@ -8,6 +8,10 @@ namespace sc {
 namespace {
 constexpr float k_reading_gain = 0.9f;
 constexpr float k_duck_step = 1.0f / (0.2f * float(sound_mixer::k_rate));
+// The ducking starts this long before a waiting reading's words, so the score and a chime
+// still ringing are down by the time the first word comes: that word is often the body's
+// name, and a chime over it hides it.
+constexpr std::size_t k_duck_lead = sound_mixer::k_rate / 5;
 constexpr float k_score_step = 1.0f / float(sound_mixer::k_score_fade);
 constexpr float k_reading_step = 1.0f / float(sound_mixer::k_reading_fade);
 constexpr float k_effect_duck_step =
@@ -103,9 +107,11 @@ void sound_mixer::mix(std::int16_t* out, std::size_t frames) {
   for (std::size_t i = 0; i < frames; ++i) {
     if (reading_delay_ > 0) --reading_delay_;
     const bool words = levels_.reading && reading_.data != nullptr && reading_delay_ == 0;
-    const float duck_target = words ? k_duck_gain : 1.0f;
+    const bool words_due =
+        levels_.reading && reading_.data != nullptr && reading_delay_ <= k_duck_lead;
+    const float duck_target = words_due ? k_duck_gain : 1.0f;
     duck_ += std::clamp(duck_target - duck_, -k_duck_step, k_duck_step);
-    const float effect_target = words ? k_effect_duck_gain : 1.0f;
+    const float effect_target = words_due ? k_effect_duck_gain : 1.0f;
     effect_duck_ +=
         std::clamp(effect_target - effect_duck_, -k_effect_duck_step, k_effect_duck_step);
     float effects = 0;

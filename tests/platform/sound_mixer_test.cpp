@@ -199,15 +199,21 @@ TEST(sound_mixer, words_come_first_and_a_waiting_reading_is_replaced_unheard) {
   const pcm chime = constant(4000, 3 * sound_mixer::k_rate);
   const pcm first = constant(1000, sound_mixer::k_rate), second = constant(2000, 100000);
   m.play_effect(chime);
-  m.play_reading(&first, 1000);
+  const std::size_t wait = sound_mixer::k_rate;  // a second: longer than the ducking's lead
+  m.play_reading(&first, wait);
   std::vector<std::int16_t> out = mix(m, 500);
   EXPECT_EQ(out.back(), 4000) << "the chime plays alone while the words wait";
-  m.play_reading(&second, 1000);  // a new fact before the first one's words began
-  out = mix(m, 1000);
-  EXPECT_EQ(out[998], 4000) << "the first reading was never heard";
-  EXPECT_NEAR(out[999], 4000 + 1800, 2) << "the second one's words start on time";
+  m.play_reading(&second, wait);  // a new fact before the first one's words began
+  out = mix(m, wait);
+  EXPECT_EQ(out[wait / 2], 4000) << "the first reading was never heard";
+  // The chime sinks to a quarter (-12 dB) over the fifth of a second before the words, so
+  // their first word comes over a quiet chime.
+  EXPECT_EQ(out[wait - wait / 5 - 10], 4000);
+  EXPECT_NEAR(out[wait - 2], 4000 * sound_mixer::k_effect_duck_gain, 10);
+  EXPECT_NEAR(out[wait - 1], 4000 * sound_mixer::k_effect_duck_gain + 1800, 10)
+      << "the second one's words start on time";
   out = mix(m, sound_mixer::k_rate / 2);
-  // Under the words the effects sink to a quarter (-12 dB) over a fifth of a second.
+  // Under the words the effects stay at a quarter.
   EXPECT_NEAR(out.back(), 4000 * sound_mixer::k_effect_duck_gain + 1800, 2);
   // Its text gone from the screen, a reading under way reads on; one still waiting never starts.
   m.drop_waiting_reading();

@@ -86,10 +86,11 @@ samples make(std::string_view name) {
     return s;
   }
   if (name == n::fact_panel) {
-    // An upward major arpeggio: "something to read".
-    samples s = silence(0.7);
+    // An upward major arpeggio: "something to read". Over within 0.4 s, when the fact's words
+    // begin: a chime still ringing under the first word (often the body's name) hides it.
+    samples s = silence(0.4);
     const double notes[] = {1046.5, 1318.5, 1568.0};
-    for (int i = 0; i < 3; ++i) add_bell(s, 0.09 * i, 0.7 - 0.09 * i, notes[i], 0.4);
+    for (int i = 0; i < 3; ++i) add_bell(s, 0.06 * i, 0.4 - 0.06 * i, notes[i], 0.4);
     return s;
   }
   if (name == n::autopilot_engaged) {
