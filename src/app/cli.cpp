@@ -6,11 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "session/game_session.hpp"
-
-#include "classroom/set_link.hpp"
-#include "guide/calendar.hpp"
 #include "platform/file_io.hpp"
+#include "session/given_settings.hpp"
 
 namespace sc {
 
@@ -106,12 +103,11 @@ std::optional<cli_options> parse_cli(const std::vector<std::string>& args, std::
       }
     } else if (a == "--date") {
       if (!need_value(i, v)) return std::nullopt;
-      const std::optional<civil_date> d = parse_iso_date(v);
-      if (!d) {
+      o.date = given_day(v);
+      if (!o.date) {
         error = "--date needs a date as YYYY-MM-DD, not '" + v + "'";
         return std::nullopt;
       }
-      o.date = j2000_day_of(*d);
     } else if (a == "--lang") {
       if (!need_value(i, o.lang)) return std::nullopt;
       if (o.lang.empty()) {
@@ -186,11 +182,11 @@ bool class_link_of(const cli_options& o, std::string& link, std::string& error) 
   link = o.missions_link;
   if (o.missions_file.empty()) return true;
   std::string text, why;
-  if (!read_regular_file(o.missions_file, k_link_text_bytes, text, why)) {
+  if (!read_regular_file(o.missions_file, k_mission_set_bytes, text, why)) {
     error = "cannot read the mission set '" + o.missions_file + "': " + why;
     return false;
   }
-  link = "#set=" + set_link_value(text);
+  link = "#set=" + mission_set_link_value(text);
   return true;
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/desktop/window_prefs.hpp"
-#include "game/given_choice.hpp"
 #include "platform/platform.hpp"
+#include "session/given_settings.hpp"
 
 namespace sc {
 

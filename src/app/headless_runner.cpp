@@ -6,7 +6,6 @@
 #include "app/desktop/stop_signals.hpp"
 #include "app/desktop/window.hpp"
 #include "app/run_options.hpp"
-#include "game/save_occasions.hpp"
 #include "platform/headless_platform.hpp"
 #include "render/gl/gl_renderer.hpp"
 #include "render/record/record_renderer.hpp"
@@ -58,22 +57,21 @@ int run_headless(const cli_options& o, const input_script* script) {
     }
   }
   s.start(o.settings);
-  save_occasions saves;
   const long frames = o.frames.value_or(300);
   std::size_t next = 0;
   for (long f = 0; f < frames && !stop_requested(); ++f) {
     s.input.begin_frame();
     while (script != nullptr && next < script->events.size() && script->events[next].frame <= f)
       apply_script_event(s, script->events[next++], &os);
-    saves.check_background(s.w);
+    s.lifecycle_checked();
     // Every frame runs its draw handlers (they change state); only the one the screenshot keeps
     // needs its pixels, and each frame starts from a cleared screen.
     if (window) window->gl().set_rasterising(f == frames - 1);
     s.run_frame();
-    trace.write(s.w, s.gs, f);
+    trace.write(s, f);
     if (window) window->present();
   }
-  save_occasions::end_of_run(s.w);
+  s.end();
   std::string why;
   if (!trace.finish(why)) {
     std::fprintf(stderr, "solar-cockpit: %s\n", why.c_str());

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ads/simulated_video.hpp"
 #include "app/automation/input_script.hpp"
 #include "app/automation/trace_writer.hpp"
 #include "app/desktop/screenshots.hpp"
@@ -18,13 +17,9 @@
 #include "app/pacing/frame_steps.hpp"
 #include "app/pacing/smooth_frames.hpp"
 #include "app/run_options.hpp"
-#include "game/game_state.hpp"
-#include "game/save_occasions.hpp"
-#include "missions/certificate.hpp"
 #include "platform/file_io.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "session/game_session.hpp"
-#include "ui/home.hpp"
 
 namespace sc {
 
@@ -118,8 +113,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
 
   game_session s(os, window->gfx(), o.seed);
   // On the phone branches a desktop run plays the simulated rewarded video in the game.
-  simulated_video ad_video(s.w);
-  if (o.platform != os_branch::windows) os.use_ads(&ad_video);
+  if (o.platform != os_branch::windows) s.play_videos_in_game(os);
   trace_writer trace;
   if (!o.trace_file.empty() && !trace.open(o.trace_file, error)) {
     std::fprintf(stderr, "solar-cockpit: %s\n", error.c_str());
@@ -148,13 +142,13 @@ int run_windowed(const cli_options& o, const input_script* script) {
                         : "Picture saved: " + path.substr(path.find_last_of("/\\") + 1);
   };
 
-  smooth_frames smooth(window->gl(), os.content_dir(), s.w.fps(), now.world_resolution);
+  smooth_frames smooth(window->gl(), os.content_dir(), s.fps(), now.world_resolution);
   // A still screen is neither drawn nor shown again; SC_DRAW_STILL=1 draws every frame, for
   // before-and-after runs.
   window->gl().skip_still_frames(std::getenv("SC_DRAW_STILL") == nullptr);
   long shown = -1;
   frame_log log(std::getenv("SC_FRAME_LOG"));
-  frame_clock clock(s.w.fps(), 4);
+  frame_clock clock(s.fps(), 4);
   bool running = true;
   while (running) {
     log.begin(seconds_now());
@@ -183,10 +177,10 @@ int run_windowed(const cli_options& o, const input_script* script) {
       if (dk.action == desktop_key::toggle_fullscreen) toggle_fullscreen();
       if (dk.action == desktop_key::screenshot) screenshot();
       if (dk.action == desktop_key::quit) running = false;
-      if (dk.action == desktop_key::home) activate_home(s.w);
+      if (dk.action == desktop_key::home) s.back();
     }
     // The certificate's save button takes the frame last shown, the certificate on it.
-    if (take_picture_request(s.w)) certificate_saved(s.w, screenshot());
+    if (s.picture_requested()) s.picture_done(screenshot());
     if (stop_requested()) running = false;
     if (!running) break;
     window->sync_size();
@@ -194,9 +188,9 @@ int run_windowed(const cli_options& o, const input_script* script) {
     log.mark(frame_log::events, work_start);
     // The screen a step draws is the one it starts on: the first one moves to the start
     // screen only at its end.
-    const bool on_start = s.w.screen().name == k_rm_start;
+    const bool on_start = s.on_start_screen();
     const int n = steps.run(
-        clock.advance(seconds_now()), [&] { smooth.before_step(s.w); },
+        clock.advance(seconds_now()), [&] { smooth.before_step(s); },
         [&] {
           log.mark(window->gl().rasterising() ? frame_log::shown_step : frame_log::hidden_steps,
                    seconds_now());
@@ -209,7 +203,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
     }
     const double work_end = seconds_now();
     log.mark(frame_log::present, work_end);
-    const bool in_visit = smooth.after_pass(s.w, n, work_end - work_start);
+    const bool in_visit = smooth.after_pass(s, n, work_end - work_start);
     // Everything a visit draws is prepared at start-up, at once, as soon as the start screen's
     // first picture is shown: in slices over the start screen, a piece that met new driver
     // code (tens of milliseconds on a software renderer) could not be told apart in advance
@@ -228,7 +222,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     log.mark(frame_log::wait, seconds_now());
   }
-  save_occasions::end_of_run(s.w);
+  s.end();
   if (!window->fullscreen() && (SDL_GetWindowFlags(window->sdl()) & SDL_WINDOW_MINIMIZED) == 0)
     SDL_GetWindowSize(window->sdl(), &now.width, &now.height);
   // Only what the player changed is kept; a size given once on the command line is not.

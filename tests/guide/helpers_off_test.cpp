@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "app/automation/input_script.hpp"
-#include "app/automation/trace_writer.hpp"
 #include "guide_session.hpp"
 #include "session/game_screens.hpp"
+#include "session/trace_line.hpp"
 
 namespace sc {
 namespace {

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "app/automation/input_script.hpp"
-#include "app/automation/trace_writer.hpp"
 #include "bodies/bodies.hpp"
 #include "combat/shoot_parent.hpp"
 #include "engine/math.hpp"
@@ -14,6 +13,7 @@
 #include "guide/body_row.hpp"
 #include "guide/tap_flight.hpp"
 #include "guide_session.hpp"
+#include "session/trace_line.hpp"
 #include "ship/player.hpp"
 
 namespace sc {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/automation/input_script.hpp"
-#include "app/automation/trace_writer.hpp"
 #include "app/desktop/window.hpp"
 #include "app/pacing/due_steps.hpp"
 #include "platform/headless_platform.hpp"
 #include "session/game_session.hpp"
+#include "session/trace_line.hpp"
 #include "test_world.hpp"
 
 namespace sc {

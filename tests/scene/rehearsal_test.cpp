@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/automation/input_script.hpp"
-#include "app/automation/trace_writer.hpp"
 #include "app/desktop/window.hpp"
 #include "app/pacing/rehearsal.hpp"
 #include "game/assets.hpp"
 #include "platform/headless_platform.hpp"
 #include "render/gl/gl_warmup.hpp"
 #include "session/game_session.hpp"
+#include "session/trace_line.hpp"
 #include "test_world.hpp"
 
 namespace sc {

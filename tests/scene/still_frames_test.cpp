@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/automation/input_script.hpp"
-#include "app/automation/trace_writer.hpp"
 #include "app/desktop/window.hpp"
 #include "platform/headless_platform.hpp"
 #include "session/game_session.hpp"
+#include "session/trace_line.hpp"
 #include "test_world.hpp"
 
 namespace sc {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/automation/trace_writer.hpp"
 #include "engine/world.hpp"
+#include "session/trace_line.hpp"
 
 namespace sc {
 

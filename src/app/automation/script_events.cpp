@@ -31,7 +31,7 @@ void apply_script_event(game_session& s, const script_event& ev, headless_platfo
       if (scripted != nullptr) scripted->video().ready = ev.flag;
       break;
     case script_op::ad_event:
-      s.w.post_async(ev.record);
+      s.post_async(ev.record);
       break;
   }
 }

@@ -1,5 +1,5 @@
-// Writes one JSON object per frame (JSON Lines): the screen, every shared-state field and every
-// entity with its kind's named fields. Used for replays, regression tests and bug reports.
+// Writes the game's trace, one JSON object per frame (JSON Lines), to a file or the console;
+// the session makes the lines.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +8,7 @@
 
 namespace sc {
 
-class world;
-struct game_state;
-
-// One frame as a JSON line (without the line end).
-std::string trace_line(const world& w, const game_state& gs, long frame);
+class game_session;
 
 class trace_writer {
  public:
@@ -24,7 +20,8 @@ class trace_writer {
   // Lines go to standard output, each as soon as it is written (the browser's console).
   void open_console();
   bool is_open() const { return file_ != nullptr; }
-  void write(const world& w, const game_state& gs, long frame);
+  // The session's line for that frame, made only when there is somewhere to write it.
+  void write(const game_session& s, long frame);
   bool ok() const { return ok_; }
   // Flushes and closes the file; false (and the system's reason) when any write up to here,
   // the flush or the close failed. Without a file, true.

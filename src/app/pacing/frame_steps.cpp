@@ -26,7 +26,7 @@ frame_steps::frame_steps(game_session& s, sdl_platform& os, game_window& window,
 
 desktop_key frame_steps::handle(const SDL_Event& ev) {
   os_.handle_event(ev);
-  saves_.check_background(s_.w);
+  s_.lifecycle_checked();
   pads_.handle(ev);
   const desktop_key dk = desktop_key_action(ev);
   if (!dk.swallow) {
@@ -45,10 +45,10 @@ void frame_steps::step() {
   while (script_ != nullptr && next_event_ < script_->events.size() &&
          script_->events[next_event_].frame <= frame_)
     apply_script_event(s_, script_->events[next_event_++], &os_);
-  saves_.check_background(s_.w);
+  s_.lifecycle_checked();
   s_.run_frame();
-  saves_.check_choices(s_.w);
-  trace_.write(s_.w, s_.gs, frame_);
+  s_.frame_done();
+  trace_.write(s_, frame_);
   ++frame_;
 }
 

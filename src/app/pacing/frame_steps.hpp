@@ -16,7 +16,6 @@
 #include "app/desktop/gamepads.hpp"
 #include "app/desktop/sdl_input.hpp"
 #include "app/pacing/due_steps.hpp"
-#include "game/save_occasions.hpp"
 
 namespace sc {
 
@@ -84,7 +83,6 @@ class frame_steps {
   sdl_input input_;
   gamepads pads_;
   gamepad_map pad_map_;
-  save_occasions saves_;
   const input_script* script_;
   std::size_t next_event_ = 0;
   trace_writer& trace_;

@@ -1,15 +1,11 @@
 #include "app/pacing/rehearsal.hpp"
 
 #include <chrono>
-#include <filesystem>
-#include <optional>
 
-#include "anim/ctrl_tween.hpp"
 #include "app/automation/input_script.hpp"
-#include "game/assets.hpp"
-#include "platform/headless_platform.hpp"
 #include "render/gl/gl_renderer.hpp"
 #include "session/game_session.hpp"
+#include "session/throwaway_visit.hpp"
 
 namespace sc {
 
@@ -59,45 +55,25 @@ constexpr gl::early_variant k_early_variants[] = {{lit_textured_cutout(), k_sola
 
 }  // namespace
 
-// The throwaway session: its own platform, settings folder and world.
+// The throwaway game and its script.
 struct rehearsal::visit {
-  std::filesystem::path dir;
-  headless_platform os;
+  throwaway_visit game;
   input_script script;
-  std::optional<game_session> session;
   std::size_t next = 0;
   bool started = false;
-  // The visit's own controller and render state, in place only during its frames.
-  Ctrl_tween* tweens = nullptr;
+  // The visit's own render state, in place only during its frames.
   render_state state;
   render_pass pass = render_pass::world;
 
-  visit(gl_renderer& gl, const std::string& content_dir) {
-    std::error_code ec;
-    dir = std::filesystem::temp_directory_path(ec) /
-          ("solar-cockpit-rehearsal-" +
-           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(dir, ec);
-    os.set_settings_dir(dir.string() + "/");
-    os.set_content_dir(content_dir);
-    os.console = [](std::string_view) {};
-    os.keep_history = false;
-    os.video().keep_history = false;
-    os.video().ready = true;
+  visit(gl_renderer& gl, const std::string& content_dir) : game(gl, content_dir) {
     std::string error;
     if (auto s = input_script::parse(k_script, error)) script = std::move(*s);
-    session.emplace(os, gl, 1);
-  }
-  ~visit() {
-    session.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
   void frame(long f) {
-    session->input.begin_frame();
+    game.session().input.begin_frame();
     while (next < script.events.size() && script.events[next].frame <= f)
-      apply_script_event(*session, script.events[next++], &os);
-    session->run_frame();
+      apply_script_event(game.session(), script.events[next++], &game.os());
+    game.run_frame();
   }
 };
 
@@ -105,7 +81,7 @@ rehearsal::rehearsal(gl_renderer& gl, std::string content_dir)
     : gl_(gl), content_dir_(std::move(content_dir)) {
   // Its glyph atlas is one piece of work too large for a slice: it is made at start-up, before
   // the first frame.
-  gl_.prepare(assets::fnt_courier_24);
+  gl_.prepare(throwaway_visit::font());
   gl_.build_now(early_variants());
 }
 
@@ -116,7 +92,7 @@ std::span<const gl::early_variant> rehearsal::early_variants() {
 rehearsal::~rehearsal() = default;
 
 bool rehearsal::step(bool may_wait) {
-  const auto sprites = assets::image_sprites();
+  const auto sprites = throwaway_visit::images();
   if (next_sprite_ < sprites.size()) {
     // A frame at a time: some sprites have sixteen.
     if (gl_.prepare(*sprites[next_sprite_], 1)) ++next_sprite_;
@@ -135,17 +111,14 @@ bool rehearsal::step(bool may_wait) {
   }
   if (gl_.play_kept_draw()) return true;
   if (frame_ >= k_frames) {
-    Ctrl_tween* game = Ctrl_tween::make_live(visit_ ? visit_->tweens : nullptr);
     visit_.reset();
-    Ctrl_tween::make_live(game);
     return false;
   }
-  // A world's render state persists across its frames, and its tween controller is the
-  // process's live one: the game and the throwaway visit each keep their own.
+  // A world's render state persists across its frames: the game and the throwaway visit each
+  // keep their own (and their own tweens, which the visit swaps in itself).
   const render_state game_state = gl_.state();
   const render_pass game_pass = gl_.pass();
   const bool rasterising = gl_.rasterising();
-  Ctrl_tween* game_tweens = Ctrl_tween::make_live(visit_ ? visit_->tweens : nullptr);
   gl_.set_rasterising(true);
   gl_.set_rehearsing(true);
   if (!visit_) {
@@ -156,7 +129,7 @@ bool rehearsal::step(bool may_wait) {
     gl_.mutable_state() = visit_->state;
     gl_.begin_pass(visit_->pass);
     if (!visit_->started) {
-      visit_->session->start();
+      visit_->game.start();
       visit_->started = true;
     } else {
       visit_->frame(frame_++);
@@ -164,7 +137,6 @@ bool rehearsal::step(bool may_wait) {
   }
   visit_->state = gl_.state();
   visit_->pass = gl_.pass();
-  visit_->tweens = Ctrl_tween::make_live(game_tweens);
   gl_.set_rehearsing(false);
   gl_.set_rasterising(rasterising);
   gl_.mutable_state() = game_state;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/world.hpp"
-#include "game/game_state.hpp"
 #include "render/gl/gl_renderer.hpp"
+#include "session/game_session.hpp"
 
 namespace sc {
 
@@ -17,17 +16,17 @@ smooth_frames::smooth_frames(gl_renderer& gl, const std::string& content_dir, do
                              double fixed_scale)
     : gl_(gl), prep_(gl, content_dir), governor_(1.0 / fps), fixed_scale_(fixed_scale) {}
 
-void smooth_frames::before_step(const world& w) {
-  if (w.screen().name == k_rm_solar_system) {
+void smooth_frames::before_step(const game_session& s) {
+  if (s.in_visit()) {
     if (!prep_.done()) prep_.finish();
     // The visit's first frame too.
     gl_.set_world_scale(visit_scale());
   }
-  start_drawn_ = start_drawn_ || w.screen().name == k_rm_start;
+  start_drawn_ = start_drawn_ || s.on_start_screen();
 }
 
-bool smooth_frames::after_pass(const world& w, int steps, double busy) {
-  const bool in_visit = w.screen().name == k_rm_solar_system;
+bool smooth_frames::after_pass(const game_session& s, int steps, double busy) {
+  const bool in_visit = s.in_visit();
   if (steps > 0) driver_busy_ = false;
   if (in_visit) {
     // The first guess comes before the first measuring (of the pass that left the start

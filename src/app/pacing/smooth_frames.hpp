@@ -14,7 +14,7 @@
 namespace sc {
 
 class gl_renderer;
-class world;
+class game_session;
 
 class smooth_frames {
  public:
@@ -22,10 +22,10 @@ class smooth_frames {
   smooth_frames(gl_renderer& gl, const std::string& content_dir, double fps, double fixed_scale);
 
   // Before every logic step.
-  void before_step(const world& w);
+  void before_step(const game_session& s);
   // After every pass of the driver: the steps it ran and the seconds of work they took. Sets
   // the world's resolution for the next frame; true when a visit is shown.
-  bool after_pass(const world& w, int steps, double busy);
+  bool after_pass(const game_session& s, int steps, double busy);
   // A resized window's frames are another kind: what was measured is forgotten.
   void window_resized() { governor_.new_window(); }
 

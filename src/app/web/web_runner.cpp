@@ -16,11 +16,6 @@
 #include "app/pacing/frame_steps.hpp"
 #include "app/pacing/smooth_frames.hpp"
 #include "app/run_options.hpp"
-#include "game/settings.hpp"
-#include "guide/guide_settings.hpp"
-#include "guide/save_notice.hpp"
-#include "missions/certificate.hpp"
-#include "missions/mission_desk.hpp"
 #include "platform/web/picture_download.hpp"
 #include "platform/web/web_platform.hpp"
 #include "render/gl/gl_api.hpp"
@@ -47,9 +42,9 @@ class web_game {
                script, trace_, o.frames),
         // WebGL cannot scale a picture up into a multisampled frame: with graphics hardware
         // the world keeps the frame's resolution.
-        smooth_(window_->gl(), os_.content_dir(), session_.w.fps(),
+        smooth_(window_->gl(), os_.content_dir(), session_.fps(),
                 window_->multisampled() ? 1.0 : fixed_world_resolution(os_)),
-        clock_(session_.w.fps(), 4),
+        clock_(session_.fps(), 4),
         // Benchmarks ask for one step per animation frame, to time frames as fast as they go.
         unpaced_(EM_ASM_INT({ return Module.scUnpaced ? 1 : 0; }) != 0) {
     if (!o.trace_file.empty()) trace_.open_console();
@@ -74,17 +69,15 @@ class web_game {
       window_->gl().retry_missing_textures();
     }
     pump_events();
-    if (take_picture_request(session_.w))
-      certificate_saved(session_.w,
-                        offer_picture_download(screenshot_file_name(std::time(nullptr)),
-                                               [this](const std::string& p, std::string& e) {
-                                                 return window_->save_png(p, e);
-                                               }));
+    if (session_.picture_requested())
+      session_.picture_done(offer_picture_download(
+          screenshot_file_name(std::time(nullptr)),
+          [this](const std::string& p, std::string& e) { return window_->save_png(p, e); }));
     const int due = unpaced_ ? 1 : clock_.advance(frame_start);
     if (unpaced_ && !steps_.finished())
       EM_ASM({ (Module.scStepTimes = Module.scStepTimes || []).push(performance.now()); });
     const int n = steps_.run(
-        due, [this] { smooth_.before_step(session_.w); }, [] {});
+        due, [this] { smooth_.before_step(session_); }, [] {});
     const bool drew = n > 0 && window_->gl().pictures() != shown_;
     if (n > 0 && !unpaced_) pace_still_steps(drew);
     if (drew) {
@@ -109,10 +102,10 @@ class web_game {
     const double work = emscripten_get_now() / 1000.0 - frame_start;
     const double since_last = last_frame_ > 0 ? frame_start - last_frame_ : 0;
     last_frame_ = frame_start;
-    smooth_.after_pass(session_.w, n, std::max(work, since_last));
+    smooth_.after_pass(session_, n, std::max(work, since_last));
     if (smooth_.may_prepare(maps_arrived_))
       smooth_.prepare(clock_.wait_time(emscripten_get_now() / 1000.0) - 0.004);
-    if (os_.take_store_failure()) tell_save_failed(session_.w);
+    if (os_.take_store_failure()) session_.save_failed();
     show_readings();
     if (steps_.finished()) finish();
   }
@@ -161,11 +154,9 @@ class web_game {
     if (EM_ASM_INT(
             { return Module.scElsewhere && Object.keys(Module.scElsewhere).length ? 1 : 0; }) == 0)
       return;
-    world& w = session_.w;
     os_.set_skip_unchanged(true);
-    if (os_.take_stored_elsewhere(k_settings_file) && w.has_screen()) save_settings(w);
-    if (os_.take_stored_elsewhere(k_stars_file) && w.has_screen()) save_stars(w);
-    if (os_.take_stored_elsewhere(k_guide_file) && w.has_screen()) save_guide_settings(w);
+    for (const char* file : game_session::saved_files())
+      if (os_.take_stored_elsewhere(file)) session_.save_again(file);
     os_.set_skip_unchanged(false);
   }
 
@@ -199,7 +190,7 @@ class web_game {
     by_timer_ = by_timer;
     if (by_timer)
       emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT,
-                                      static_cast<int>(1000 / session_.w.fps()));
+                                      static_cast<int>(1000 / session_.fps()));
     else
       emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
   }
