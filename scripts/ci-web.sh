@@ -26,6 +26,8 @@ export SC_WEB_PREFIX
 echo "== web: build (libraries from $SC_WEB_PREFIX)"
 cmake --preset web >/dev/null
 cmake --build --preset web -j"$jobs"
+echo "== web: layers: no include runs back up (from the web build's own include lists)"
+scripts/check-layers.py build/web
 echo "== web: unit tests under node (without the GL, window and desktop tests: app, content, desktop, render, reliability, scene, session)"
 ctest --preset web -j"$jobs" | tail -3
 
