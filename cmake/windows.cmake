@@ -29,6 +29,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/shaping_deps.cmake)
 sc_shaping_deps(windows)
 include(${CMAKE_CURRENT_LIST_DIR}/opus_deps.cmake)
 sc_opus_deps(windows)
+include(${CMAKE_CURRENT_LIST_DIR}/espeak_deps.cmake)
+sc_espeak_deps()
 
 # stb as a library (like Debian's libstb) and the header-only libraries, copied from the build
 # machine's packages.

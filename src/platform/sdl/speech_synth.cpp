@@ -4,6 +4,9 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <vector>
+#ifdef _WIN32
+#include <SDL.h>
+#endif
 #endif
 
 namespace sc {
@@ -22,12 +25,28 @@ int collect(short* wav, int samples, espeak_EVENT*) {
 
 // The settings of the recorded readings (tools/soundgen/encode.sh; its en-gb is the voice file
 // gmw/en), so a teacher's mission sounds like the game's own.
+// Debian's library knows where its data is; on Windows the data goes with the game, in the
+// content folder beside the program.
+std::string data_dir() {
+#ifdef _WIN32
+  char* base = SDL_GetBasePath();
+  if (base == nullptr) return {};
+  std::string dir = std::string(base) + "content\\espeak-ng-data";
+  SDL_free(base);
+  return dir;
+#else
+  return {};
+#endif
+}
+
 bool ready(const std::string& voice, std::string& why) {
   static int state = 0;  // 0 not tried, 1 ready, -1 failed
   static std::string voice_set;
   if (state == 0) {
+    const std::string dir = data_dir();
     const int rate =
-        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, dir.empty() ? nullptr : dir.c_str(),
+                          espeakINITIALIZE_DONT_EXIT);
     state = rate == sound_mixer::k_rate ? 1 : -1;
     if (state == 1) espeak_SetSynthCallback(&collect);
   }

@@ -1,7 +1,7 @@
 // Speech made while the game runs, for texts that have no recording: a teacher's own missions.
-// On the Linux desktop espeak-ng speaks them in the voice of the recordings, in the language
-// the game speaks; a build without
-// it (Windows, the browser, whose page speaks through its own synthesis) says so.
+// On the desktop (Linux and Windows) espeak-ng speaks them in the voice of the recordings, in
+// the language the game speaks; a build without it (the browser, whose page speaks through its
+// own synthesis) says so.
 #pragma once
 
 #include <optional>
