@@ -7,6 +7,7 @@
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
 #include "ship/player.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -91,6 +92,14 @@ void button_shoot_info::on_create() {
 
 void button_shoot_info::on_key_pressed(key k) {
   if (k == key::z) fire();
+}
+
+void shoot_parent::controls(control_sink& out) const {
+  if (is<button_shoot_enlarge>())
+    return out.own_area(*this, tr("controls.bigger", "Make it bigger"));
+  if (is<button_shoot_shrink>())
+    return out.own_area(*this, tr("controls.smaller", "Make it smaller"));
+  out.own_area(*this, tr("controls.fun_fact", "Fun fact"));
 }
 
 }  // namespace sc

@@ -30,6 +30,7 @@ class shoot_parent : public entity {
   void user_event(int n) override;
   void draw(renderer& r) override;
   void describe(field_sink& out) const override;
+  void controls(control_sink& out) const override;
 
  protected:
   // One projectile from the ship, then the press feedback.

@@ -16,6 +16,7 @@ namespace sc {
 class world;
 class renderer;
 class event_record;
+class control_sink;
 
 using entity_id = std::uint64_t;  // never reused within a run; 0 is "no entity"
 inline constexpr entity_id k_no_entity = 0;
@@ -80,6 +81,9 @@ class entity {
   virtual void user_event(int) {}
   // Named fields for traces; children call their parent's first.
   virtual void describe(field_sink& out) const;
+  // The on-screen controls this entity shows now, for a player without a pointer: a keyboard
+  // moves between them and presses one at its centre as a finger would. Most kinds have none.
+  virtual void controls(control_sink&) const {}
 
   entity_id id() const { return id_; }
   bool alive() const { return alive_; }
@@ -125,6 +129,19 @@ class entity {
   const path_def* path_ = nullptr;
   double path_speed_ = 0;
   path_end path_end_ = path_end::stop;
+};
+
+// Receives the controls an entity shows: each a box in pointer space, where a press at its
+// centre works it, and the name a screen reader gives it (valid until the next frame).
+class control_sink {
+ public:
+  virtual ~control_sink() = default;
+  virtual void control(const entity::box& b, std::string_view name) = 0;
+  // The entity's own hit area, while it is shown.
+  void own_area(const entity& e, std::string_view name) {
+    entity::box b{};
+    if (e.visible && e.bbox(b)) control(b, name);
+  }
 };
 
 }  // namespace sc

@@ -28,6 +28,7 @@ constexpr key_name_entry k_key_names[] = {
     {"1", key::num1},
     {"Return", key::enter},
     {"Space", key::space},
+    {"Tab", key::tab},
     {"Backspace", key::backspace},
 };
 }  // namespace

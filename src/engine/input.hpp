@@ -29,6 +29,7 @@ enum class key : std::uint8_t {
   enter,
   space,
   backspace,
+  tab,  // moves the keyboard's focus between the controls shown (Shift: backwards)
   count
 };
 inline constexpr int k_key_count = static_cast<int>(key::count);

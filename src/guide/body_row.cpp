@@ -13,6 +13,7 @@
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
 #include "render/shaping/shaper.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -147,6 +148,11 @@ void add_body_row(world& w) {
   w.create<button_ceres>(x += k_body_row_step, k_body_row_y, p);
   w.create<button_halley>(x += k_body_row_step, k_body_row_y, p);
   w.create<button_more_bodies>(k_more_x, k_more_y, placement{k_more_scale, k_more_scale, -100});
+}
+
+void button_more_bodies::controls(control_sink& out) const {
+  out.own_area(*this, open > 0.5 ? tr("controls.fewer_places", "Fewer places to fly to")
+                                 : tr("controls.more_places", "More places to fly to"));
 }
 
 }  // namespace sc

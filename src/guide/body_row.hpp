@@ -46,6 +46,7 @@ SC_BODY_BUTTON(button_halley)
 class button_more_bodies : public entity {
   SC_KIND(button_more_bodies, entity)
  public:
+  void controls(control_sink& out) const override;
   double open = 0;
   void set_open(bool now);
   void on_create() override;

@@ -141,4 +141,12 @@ void fact_about::describe(field_sink& out) const {
     out.text(k_names[i], has_figures ? figures[static_cast<std::size_t>(i)].data() : "");
 }
 
+// The card is drawn on the GUI layer, 752 high; the pointer counts 800.
+void fact_about::controls(control_sink& out) const {
+  if (!has_figures || body.empty()) return;
+  const double k = 800.0 / 752.0;
+  out.control({left, top * k, right_edge(), bottom_edge() * k},
+              tr("controls.how_big", "How big, how far"));
+}
+
 }  // namespace sc

@@ -14,6 +14,7 @@ namespace sc {
 class fact_about : public entity {
   SC_KIND(fact_about, entity)
  public:
+  void controls(control_sink& out) const override;
   std::string body;  // the body named on the card, empty while no fact is shown
   bool has_figures = false;
   std::array<figure_line, k_figure_lines> figures{};  // the card's lines, when has_figures

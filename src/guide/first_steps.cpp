@@ -180,4 +180,8 @@ void add_first_steps(world& w) {
   if (!state(w).guide.hints_seen) w.create<first_steps>(0, 0, placement{1, 1, -100});
 }
 
+void first_steps::controls(control_sink& out) const {
+  if (hint < k_hint_count && !waiting()) out.control(panel(), tr("controls.next_tip", "Next tip"));
+}
+
 }  // namespace sc

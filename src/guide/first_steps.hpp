@@ -15,6 +15,7 @@ inline constexpr int k_hint_count = 3;
 class first_steps : public entity {
   SC_KIND(first_steps, entity)
  public:
+  void controls(control_sink& out) const override;
   double hint = 0;       // 0..2 the hint shown, 3 when all are done
   double hint_time = 0;  // frames the current hint has been shown, since it last waited
   double keyboard = 0;   // 1 when the player last used keys rather than a pointer

@@ -7,6 +7,7 @@
 #include "guide/fact_about.hpp"
 #include "guide/first_steps.hpp"
 #include "guide/help_card.hpp"
+#include "guide/key_focus.hpp"
 #include "guide/pad_pick.hpp"
 #include "guide/real_motions.hpp"
 #include "guide/settings_card.hpp"
@@ -25,6 +26,8 @@ void add_guide_entities(world& w) {
   if (!state(w).guide.on) return;
   const help_layout l = help_layout_for(w);
   w.create<button_help>(l.button_x, l.button_y, placement{1, 1, -100});
+  // One for the whole run: the ring stays shown from screen to screen.
+  if (w.find<key_focus>() == nullptr) w.create<key_focus>(0, 0);
   add_settings_controls(w);
   if (w.screen().name != k_rm_solar_system) return;
   add_body_row(w);

@@ -228,4 +228,17 @@ void help_card::describe(field_sink& out) const {
   out.real("device", device);
 }
 
+void button_help::controls(control_sink& out) const {
+  out.own_area(*this, tr("controls.help", "Help"));
+}
+
+// Its two rows, and a strip along its top that only closes it.
+void help_card::controls(control_sink& out) const {
+  const box scale = scale_row();
+  if (scale.right > scale.left) out.control(scale, tr("controls.how_big", "How big, how far"));
+  out.control(again_row(), tr("help.again", "Show the first steps again"));
+  const help_layout l = help_layout_for(world());
+  out.control({l.left, l.top, l.right, l.top + 40}, tr("settings.close", "Close"));
+}
+
 }  // namespace sc

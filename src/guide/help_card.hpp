@@ -21,6 +21,7 @@ inline constexpr double k_help_touch = 0, k_help_keys = 1, k_help_pad = 2;
 class button_help : public entity {
   SC_KIND(button_help, entity)
  public:
+  void controls(control_sink& out) const override;
   double device = k_help_touch;  // the input used last
   void on_create() override;
   void step() override;
@@ -31,6 +32,7 @@ class button_help : public entity {
 class help_card : public entity {
   SC_KIND(help_card, entity)
  public:
+  void controls(control_sink& out) const override;
   double again = 0;              // the hints were asked for again while the card was open
   double device = k_help_touch;  // the input the card is worded for
   void on_create() override;

@@ -15,6 +15,7 @@
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
+#include "text/catalogue.hpp"
 #include "text/string_helpers.hpp"
 
 namespace sc {
@@ -193,6 +194,10 @@ void scale_card::gui(renderer& r) {
              valign::top, k_guide_text, 1, wrap);
   guide_text(r, cx, g.y(k_bottom - 22), scale_card_text(w, "close"), 0.7, halign::center,
              valign::middle, k_guide_accent);
+}
+
+void scale_card::controls(control_sink& out) const {
+  out.own_area(*this, tr("settings.close", "Close"));
 }
 
 }  // namespace sc

@@ -17,6 +17,7 @@ class scale_card : public entity {
  public:
   void on_create() override;
   void on_pointer_pressed() override;
+  void controls(control_sink& out) const override;
   void gui(renderer& r) override;
   // While it is open a tap is the card's alone: the one that closes it does nothing else.
   bool modal() const override { return true; }

@@ -128,6 +128,7 @@ void button_settings::gui(renderer& r) {
 }
 
 void settings_card::on_create() {
+  for (std::string& n : names_) n.reserve(64);
   // Modal, it sees every press: a box mask over the whole screen, never drawn.
   const screen_def& s = world().screen();
   mask_index = &assets::spr_block;
@@ -184,6 +185,44 @@ void add_settings_controls(world& w) {
   if (w.screen().name != k_rm_start) return;
   w.create<button_settings>(k_gear_x, k_gear_y, placement{1, 1, -100});
   show_ufo_hunt_choice(w);
+}
+
+void button_settings::controls(control_sink& out) const {
+  out.own_area(*this, shown("SETTINGS"));
+}
+
+// A row says its label and its value; the volume offers each of its steps, as a finger picks
+// one by where it taps.
+void settings_card::controls(control_sink& out) const {
+  std::size_t n = 0;
+  const auto name = [&](std::string_view a, std::string_view b) -> std::string_view {
+    if (n >= names_.size()) return a;
+    std::string& s = names_[n++];
+    s.assign(a);
+    if (!b.empty()) s.append(": ").append(b);
+    return s;
+  };
+  for (const settings_row_place& at : layout_.places()) {
+    const std::string_view label = shown(settings_row_label(at));
+    if (at.kind == row_kind::close) {
+      out.control(at.box, label);
+      continue;
+    }
+    if (at.kind == row_kind::more) {
+      out.control(at.box, name(label, layout_.page_words(at.panel)));
+      continue;
+    }
+    const double v = choice_value(world(), *at.setting);
+    if (at.setting->look != choice_look::volume_bars) {
+      out.control(at.box, name(label, shown(choice_word(*at.setting, v))));
+      continue;
+    }
+    const double zone = (at.box.right - at.box.left) / k_volume_steps;
+    static constexpr std::string_view k_steps[] = {"1", "2", "3", "4", "5"};
+    for (int i = 0; i < k_volume_steps; ++i)
+      out.control({at.box.left + zone * i, at.box.top, at.box.left + zone * (i + 1), at.box.bottom},
+                  name(label, k_steps[i]));
+  }
 }
 
 }  // namespace sc

@@ -3,6 +3,9 @@
 // a tap on a row changes its choice at once, Close or a tap beside the card closes it.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/entity.hpp"
 #include "guide/settings_rows.hpp"
 
@@ -14,6 +17,7 @@ inline constexpr double k_gear_x = 1140, k_gear_y = 60;
 class button_settings : public entity {
   SC_KIND(button_settings, entity)
  public:
+  void controls(control_sink& out) const override;
   void on_create() override;
   void on_pointer_pressed() override;
   void gui(renderer& r) override;
@@ -22,6 +26,7 @@ class button_settings : public entity {
 class settings_card : public entity {
   SC_KIND(settings_card, entity)
  public:
+  void controls(control_sink& out) const override;
   void on_create() override;
   bool modal() const override { return true; }
   void on_pointer_pressed() override;
@@ -29,6 +34,8 @@ class settings_card : public entity {
 
  private:
   settings_layout layout_;  // which page each panel shows
+  // Each row's name for a screen reader ("Names: OFF"), made as the rows are offered.
+  mutable std::array<std::string, k_panel_count * k_rows_per_panel + k_volume_steps> names_;
 };
 
 void open_settings_card(world& w);

@@ -16,6 +16,7 @@
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
 #include "ship/player.hpp"
+#include "text/catalogue.hpp"
 #include "ui/button_parent.hpp"
 
 namespace sc {
@@ -245,6 +246,10 @@ void tap_flight::describe(field_sink& out) const {
   out.real("held", held);
   out.real("progress", progress);
   out.real("framed", framed);
+}
+
+void tap_flight::controls(control_sink& out) const {
+  if (flying()) out.own_area(*this, tr("controls.stop_flight", "Stop the flight"));
 }
 
 }  // namespace sc

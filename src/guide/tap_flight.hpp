@@ -42,6 +42,7 @@ class tap_flight : public entity {
   void on_pointer_pressed() override;
   void gui(renderer& r) override;
   void describe(field_sink& out) const override;
+  void controls(control_sink& out) const override;
 
   bool flying() const { return phase > 0.5; }
   // Ends the flight where the ship is.

@@ -11,6 +11,7 @@
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
 #include "ship/time_sound.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -39,6 +40,11 @@ void button_time_halt::gui(renderer& r) {
           1);
   guide_text(r, gx, gy, halted() ? ">" : "||", image_xscale * 1.6, halign::center, valign::middle,
              k_guide_text);
+}
+
+void button_time_halt::controls(control_sink& out) const {
+  out.own_area(*this, halted() ? tr("controls.start_time", "Start time")
+                               : tr("controls.stop_time", "Stop time"));
 }
 
 }  // namespace sc

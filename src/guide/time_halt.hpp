@@ -12,6 +12,7 @@ inline constexpr double k_halt_x = 1075, k_halt_y = 186, k_halt_scale = 0.75;
 class button_time_halt : public entity {
   SC_KIND(button_time_halt, entity)
  public:
+  void controls(control_sink& out) const override;
   void on_create() override;
   void on_pointer_pressed() override;
   void gui(renderer& r) override;

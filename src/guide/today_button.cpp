@@ -6,6 +6,7 @@
 #include "guide/guide_draw.hpp"
 #include "guide/real_motions.hpp"
 #include "render/renderer.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -31,6 +32,10 @@ void button_today::gui(renderer& r) {
   r.image(assets::spr_round_button, 0, gx, gy, image_xscale, image_yscale * g.sy, 0, k_guide_rim,
           1);
   guide_text(r, gx, gy, "Today", image_yscale * 1.05, halign::center, valign::middle, k_guide_text);
+}
+
+void button_today::controls(control_sink& out) const {
+  if (shown()) out.own_area(*this, tr("controls.today", "Back to today"));
 }
 
 }  // namespace sc

@@ -13,6 +13,7 @@ inline constexpr double k_today_x = 1075, k_today_y = 246, k_today_xscale = 1.5,
 class button_today : public entity {
   SC_KIND(button_today, entity)
  public:
+  void controls(control_sink& out) const override;
   void on_create() override;
   void on_pointer_pressed() override;
   void gui(renderer& r) override;

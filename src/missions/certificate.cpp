@@ -186,4 +186,10 @@ void certificate_saved(world& w, const std::string& line) {
   if (certificate* c = w.find<certificate>()) c->saved(line);
 }
 
+void certificate::controls(control_sink& out) const {
+  const area s = save_row(), c = close_row();
+  out.control({s.left, s.top, s.right, s.bottom}, tr("certificate.save", "Save picture"));
+  out.control({c.left, c.top, c.right, c.bottom}, tr("certificate.close", "Close"));
+}
+
 }  // namespace sc

@@ -24,6 +24,7 @@ class certificate : public entity {
   void on_alarm(int n) override;
   void gui(renderer& r) override;
   void describe(field_sink& out) const override;
+  void controls(control_sink& out) const override;
 
   area save_row() const;
   area close_row() const;

@@ -394,4 +394,39 @@ void mission_board::describe(field_sink& out) const {
   out.real("level", level);
 }
 
+void button_missions::controls(control_sink& out) const {
+  out.own_area(*this, tr("missions.button", "MISSIONS"));
+}
+
+// What the board shows now, each row by the words on it.
+void mission_board::controls(control_sink& out) const {
+  const auto offer = [&](const area& a, std::string_view name) {
+    if (a.right > a.left) out.control({a.left, a.top, a.right, a.bottom}, name);
+  };
+  mission_desk& d = desk(world());
+  const page_strip tabs = tab_strip();
+  for (std::size_t l = 0; l < tab_labels_.size(); ++l)
+    if (tabs.on_page(static_cast<int>(l), tab_page_))
+      offer(tab(static_cast<int>(l)), tab_labels_[l]);
+  if (tabs.paged) {
+    offer(tabs_back(), "<");
+    offer(tabs_on(), ">");
+  }
+  const auto shown = static_cast<std::size_t>(level);
+  if (shown < d.book.levels.size()) {
+    const mission_level& lv = d.book.levels[shown];
+    const page_strip rows = bands_of(world(), lv.missions.size()).rows;
+    for (std::size_t i = 0; i < lv.missions.size(); ++i)
+      if (rows.on_page(static_cast<int>(i), row_page_))
+        offer(mission_row(static_cast<int>(i)),
+              d.book.missions[static_cast<std::size_t>(lv.missions[i])].name);
+    const auto pages = static_cast<std::size_t>(rows.pages());
+    if (rows.paged && pages < more_labels_.size())
+      offer(more_row(), more_labels_[pages][static_cast<std::size_t>(row_page_)]);
+  }
+  offer(close_row(), tr("missions.close", "Close"));
+  if (d.active >= 0) offer(stop_row(), tr("missions.stop", "Stop mission"));
+  offer(pupil_row(), clearing_ ? "Clear the stars?" : "New pupil");
+}
+
 }  // namespace sc

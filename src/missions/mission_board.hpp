@@ -18,6 +18,7 @@ class button_missions : public entity {
   void on_create() override;
   void on_pointer_pressed() override;
   void gui(renderer& r) override;
+  void controls(control_sink& out) const override;
 };
 
 class mission_board : public entity {
@@ -30,6 +31,7 @@ class mission_board : public entity {
   void on_pointer_pressed() override;
   void gui(renderer& r) override;
   void describe(field_sink& out) const override;
+  void controls(control_sink& out) const override;
 
   // Rows in pointer space: the level tabs, the missions of the level shown, "Close", and
   // "Stop mission" while one is under way. More levels than the card holds are shown a page

@@ -156,4 +156,19 @@ void mission_card::describe(field_sink& out) const {
   out.real("chosen", chosen);
 }
 
+// The rows the card shows now: a tap anywhere goes on from "Well done!", so its one control is
+// the row that says so.
+void mission_card::controls(control_sink& out) const {
+  const auto offer = [&](const area& a, std::string_view name) {
+    out.control({a.left, a.top, a.right, a.bottom}, name);
+  };
+  if (phase == well_done)
+    return offer(bottom_row(), tr("missions.next_question", "Next: a question"));
+  if (phase == answered)
+    return offer(bottom_row(), ends_level() ? tr("missions.your_certificate", "Your certificate")
+                                            : tr("missions.ok", "OK"));
+  const struct mission& m = of(world(), mission);
+  for (int i = 0; i < 3; ++i) offer(answer_row(i), m.answers[static_cast<std::size_t>(i)]);
+}
+
 }  // namespace sc

@@ -24,6 +24,7 @@ class mission_card : public entity {
   void on_pointer_pressed() override;
   void gui(renderer& r) override;
   void describe(field_sink& out) const override;
+  void controls(control_sink& out) const override;
 
   area answer_row(int i) const;
   area bottom_row() const;

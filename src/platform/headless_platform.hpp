@@ -45,6 +45,10 @@ class headless_platform : public platform {
   // A test stands for a system that asks for less motion.
   bool asks_less_motion() const override { return less_motion_asked; }
   bool less_motion_asked = false;
+  void name_focus(std::string_view name) override {
+    if (keep_history) focus_names.emplace_back(name);
+  }
+  std::vector<std::string> focus_names;  // every name the focus was given, for tests
   std::string settings_dir() const override { return dir_; }
   rewarded_video& ads() override { return ads_ != nullptr ? *ads_ : video_; }
   // Replaces the scripted service (the simulated one of windowed phone runs).

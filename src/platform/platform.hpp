@@ -71,6 +71,9 @@ class platform {
   // The system asks apps for less motion (a browser's prefers-reduced-motion): the game's own
   // choice starts from it until the child makes one.
   virtual bool asks_less_motion() const { return false; }
+  // The control the keyboard's focus has moved to, by name, for a screen reader (the browser
+  // gives it to the page); empty once the focus is hidden.
+  virtual void name_focus(std::string_view) {}
 
   // Where the game's content (images, fonts, texts, sounds) lives, with a trailing separator.
   const std::string& content_dir() const { return content_dir_; }

@@ -5,6 +5,7 @@
 #include "game/sounds.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -96,6 +97,10 @@ message_box& show_message_box(world& w, std::string_view text) {
   box.text = text;
   box.fit_to_screen(w.gfx());
   return box;
+}
+
+void message_box::controls(control_sink& out) const {
+  out.own_area(*this, tr("settings.close", "Close"));
 }
 
 }  // namespace sc

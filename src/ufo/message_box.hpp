@@ -22,6 +22,7 @@ class message_box : public entity {
   bool modal() const override { return true; }
   void gui(renderer& r) override;
   void describe(field_sink& out) const override;
+  void controls(control_sink& out) const override;
 
   // Places the hit area over the panel as the GUI layer maps onto the pointer's screen space.
   void fit_to_screen(const renderer& r);

@@ -9,6 +9,7 @@
 #include "platform/platform.hpp"
 #include "render/overlay_space.hpp"
 #include "render/renderer.hpp"
+#include "text/catalogue.hpp"
 #include "ufo/message_box.hpp"
 
 namespace sc {
@@ -78,6 +79,11 @@ void ufo_icon::gui(renderer& r) {
     }
   }
   r.set_lighting(true);
+}
+
+void ufo_icon::controls(control_sink& out) const {
+  if (!ufo_hunt_hidden(state(*this).guide))
+    out.own_area(*this, tr("settings.ufo_hunt", "UFO hunt"));
 }
 
 }  // namespace sc

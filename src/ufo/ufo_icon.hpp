@@ -17,6 +17,7 @@ class ufo_icon : public entity {
  public:
   ufo_icon();
   void on_pointer_pressed() override;
+  void controls(control_sink& out) const override;
   void gui(renderer& r) override;
 };
 

@@ -182,4 +182,9 @@ void button_neptune::on_create() {
   create_for(assets::spr_button_neptune, "Neptune", neptune::static_kind());
 }
 
+// Named by the body it flies to, as the caption names it.
+void button_parent::controls(control_sink& out) const {
+  out.own_area(*this, planet_name);
+}
+
 }  // namespace sc

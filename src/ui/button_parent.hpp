@@ -26,6 +26,7 @@ class button_parent : public entity {
   void draw(renderer& r) override;
   void gui(renderer& r) override;
   void describe(field_sink& out) const override;
+  void controls(control_sink& out) const override;
   // The ship came within the arrival sound's reach during the present (or last) hold.
   bool arrived() const { return arrival_announced_; }
   // What a hold does every frame: a steering step toward the body, and the button kept

@@ -5,6 +5,7 @@
 #include "game/moves.hpp"
 #include "render/overlay_space.hpp"
 #include "render/renderer.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -44,6 +45,10 @@ void home::draw(renderer& r) {
   r.image(*sprite_index, 0, m.x(x), m.y(y), look.xscale * m.sx, look.yscale * m.sy, 0,
           colours::white, look.lit ? 1 : k_overlay_alpha);
   r.set_lighting(true);
+}
+
+void home::controls(control_sink& out) const {
+  out.own_area(*this, tr("controls.home", "Home"));
 }
 
 }  // namespace sc

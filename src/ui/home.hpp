@@ -12,6 +12,7 @@ class home : public flag_button {
   home() : flag_button(2, 1.5) {}
   void on_create() override;
   void draw(renderer& r) override;
+  void controls(control_sink& out) const override;
   // What letting go over the button does (settings saved, start screen next), for the
   // desktop's Escape key.
   void activate() { release_action(); }

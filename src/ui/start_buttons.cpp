@@ -195,4 +195,17 @@ void button_enable_ufos::describe(field_sink& out) const {
   out.text("text", text);
 }
 
+void button_explore::controls(control_sink& out) const {
+  out.own_area(*this, tr(k_explore));
+}
+void button_starfield::controls(control_sink& out) const {
+  out.own_area(*this, tr(real_equal(state(*this).starfield, 1) ? k_starfield_on : k_starfield_off));
+}
+void button_cockpit::controls(control_sink& out) const {
+  out.own_area(*this, tr(k_cockpit));
+}
+void button_enable_ufos::controls(control_sink& out) const {
+  out.own_area(*this, tr(real_equal(state(*this).enable_ufos, 1) ? k_ufos_enabled : k_enable_ufos));
+}
+
 }  // namespace sc

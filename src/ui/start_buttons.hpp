@@ -15,6 +15,7 @@ class button_explore : public flag_button {
   std::string text;
   void on_create() override;
   void gui(renderer& r) override;
+  void controls(control_sink& out) const override;
   void describe(field_sink& out) const override;
 
  protected:
@@ -28,6 +29,7 @@ class button_starfield : public flag_button {
   void on_create() override;
   void gui_begin(renderer& r) override;
   void gui(renderer& r) override;
+  void controls(control_sink& out) const override;
 
  protected:
   void release_action() override;
@@ -40,6 +42,7 @@ class button_cockpit : public flag_button {
   std::string text;
   void on_create() override;
   void gui(renderer& r) override;
+  void controls(control_sink& out) const override;
   void describe(field_sink& out) const override;
 
  protected:
@@ -53,6 +56,7 @@ class button_enable_ufos : public flag_button {
   std::string text;
   void on_create() override;
   void gui(renderer& r) override;
+  void controls(control_sink& out) const override;
   void describe(field_sink& out) const override;
 
  protected:

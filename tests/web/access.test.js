@@ -81,3 +81,62 @@ test('a mission is announced from its goal to the verdict', async () => {
   assert.deepStrictEqual(await liveRegion(page), {live: 'polite', text: verdict.replace(/\s+/g, ' ').trim()});
   await page.close();
 });
+
+// Every status region of the accessibility tree with the text it holds now.
+async function statusTexts(page) {
+  const cdp = await page.target().createCDPSession();
+  const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  return nodes.filter((n) => n.role && n.role.value === 'status').map((status) => {
+    const text = [];
+    const walk = (n) => {
+      if (n.role && n.role.value === 'StaticText' && n.name) text.push(n.name.value);
+      for (const c of n.childIds || []) if (byId.has(c)) walk(byId.get(c));
+    };
+    walk(status);
+    return text.join('');
+  });
+}
+
+test('a keyboard alone wins a mission, and a screen reader hears each control the ring reaches', async () => {
+  const page = await openGame(browser, server.url + 'index.html?nosw&trace=1&seed=1');
+  await waitFrame(page, (t) => t.screen === 'rm_start' && t.frame > 10, 'the start screen');
+  const focused = () => page.evaluate(() => (Module.scFocused || []).slice(-1)[0] || '');
+  // Tab until the ring names the control, as a child listening to the screen reader would.
+  const tabTo = async (name) => {
+    for (let i = 0; i < 40 && (await focused()) !== name; ++i) {
+      await page.keyboard.press('Tab', {delay: 40});
+      await new Promise((r) => setTimeout(r, 120));
+    }
+    assert.strictEqual(await focused(), name);
+    // The page names it in its own live region, as the accessibility tree shows.
+    assert.ok((await statusTexts(page)).includes(name), `${name} in the tree: ${await statusTexts(page)}`);
+  };
+  const space = () => page.keyboard.press('Space', {delay: 60});
+  await tabTo('MISSIONS');
+  await space();
+  await waitFrame(page, (t) => entity(t, 'mission_board'), 'the board');
+  await tabTo('The Great Red Spot');
+  await space();
+  await waitFrame(page, (t) => t.screen === 'rm_solar_system', 'the solar system');
+  await tabTo('Jupiter');
+  // Held until the mission is won, as a finger would hold the button.
+  await page.keyboard.down('Space');
+  await waitFrame(page, (t) => entity(t, 'mission_card'), 'the mission won', 90000);
+  await page.keyboard.up('Space');
+  await page.waitForFunction(() => (Module.scFocused || []).slice(-1)[0] === 'Next: a question', {timeout: 5000});
+  await space();
+  await waitFrame(page, (t) => entity(t, 'mission_card') && entity(t, 'mission_card').fields.phase === 1, 'the question');
+  await tabTo('Jupiter');
+  await space();
+  const f = await waitFrame(page, (t) => entity(t, 'mission_card') && entity(t, 'mission_card').fields.phase === 2, 'the verdict');
+  assert.strictEqual(entity(f, 'mission_card').fields.chosen, 0);
+  const said = await page.evaluate(() => Module.scAnnounced || []);
+  assert.match(said[0], /^Your mission: .*Great Red Spot/);
+  assert.ok(said.some((s) => s.startsWith('Well done!')), said.join('\n'));
+  const verdict = said[said.length - 1];
+  assert.match(verdict, /^Right! You win a star\./);
+  assert.deepStrictEqual(await liveRegion(page), {live: 'polite', text: verdict.replace(/\s+/g, ' ').trim()});
+  await page.close();
+});

@@ -46,6 +46,8 @@ std::optional<key> key_from_sdl(SDL_Keycode k) {
       return key::enter;
     case SDLK_SPACE:
       return key::space;
+    case SDLK_TAB:
+      return key::tab;
     case SDLK_BACKSPACE:
     case SDLK_AC_BACK:
       return key::backspace;  // a phone's back button leaves the solar system

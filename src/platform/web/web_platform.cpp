@@ -67,6 +67,15 @@ EM_JS(void, announce_on_page, (const char* text, const char* lang), {
   (Module['scAnnounced'] = Module['scAnnounced'] || []).push(words);
 });
 
+// The control the keyboard's focus is on, said by the page's second live region, which names
+// it as a button. Tests read the names from Module.scFocused.
+EM_JS(void, focus_on_page, (const char* text), {
+  var name = UTF8ToString(text);
+  var region = document.getElementById('focus-name');
+  if (region) region.textContent = name;
+  (Module['scFocused'] = Module['scFocused'] || []).push(name);
+});
+
 EM_JS(int, page_asks_less_motion, (), {
   return globalThis.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
 });
@@ -98,6 +107,10 @@ void web_platform::read_aloud(std::string_view text) {
   announce_on_page(std::string(text).c_str(), speech_language().c_str());
   stop_page_speech();
   sdl_platform::read_aloud(text);
+}
+
+void web_platform::name_focus(std::string_view name) {
+  focus_on_page(std::string(name).c_str());
 }
 
 bool web_platform::asks_less_motion() const {

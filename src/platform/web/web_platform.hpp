@@ -24,6 +24,7 @@ class web_platform : public sdl_platform {
   void read_aloud(std::string_view text) override;
   void stop_reading() override;
   bool asks_less_motion() const override;
+  void name_focus(std::string_view name) override;
   // True once after the browser's storage refused a copy of a saved file (once per run of
   // failures): the game then tells the player.
   bool take_store_failure();

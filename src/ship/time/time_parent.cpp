@@ -8,6 +8,7 @@
 #include "render/renderer.hpp"
 #include "ship/player.hpp"
 #include "ship/time_sound.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -87,6 +88,11 @@ void time_forward::on_create() {
 void time_backward::on_create() {
   sprite_index = &assets::spr_time_backward;
   time_step = -1.0 / (48.0 * world().fps());
+}
+
+void time_parent::controls(control_sink& out) const {
+  out.own_area(*this, is<time_forward>() ? tr("controls.time_faster", "Time: faster")
+                                         : tr("controls.time_slower", "Time: slower"));
 }
 
 }  // namespace sc

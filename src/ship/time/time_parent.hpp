@@ -24,6 +24,7 @@ class time_parent : public entity {
   void user_event(int n) override;
   void draw(renderer& r) override;
   void describe(field_sink& out) const override;
+  void controls(control_sink& out) const override;
 };
 
 class time_forward : public time_parent {
