@@ -66,7 +66,10 @@ int run_headless(const cli_options& o, const input_script* script) {
     s.lifecycle_checked();
     // Every frame runs its draw handlers (they change state); only the one the screenshot keeps
     // needs its pixels, and each frame starts from a cleared screen.
-    if (window) window->gl().set_rasterising(f == frames - 1);
+    if (window) {
+      window->follow_fill();
+      window->gl().set_rasterising(f == frames - 1);
+    }
     s.run_frame();
     trace.write(s, f);
     if (window) window->present();

@@ -184,6 +184,7 @@ int run_windowed(const cli_options& o, const input_script* script) {
     if (stop_requested()) running = false;
     if (!running) break;
     window->sync_size();
+    window->follow_fill();
     const double work_start = seconds_now();
     log.mark(frame_log::events, work_start);
     // The screen a step draws is the one it starts on: the first one moves to the start

@@ -57,8 +57,10 @@ void time_status::gui(renderer& r) {
   const double s = k_scale * guide_text_scale(world());
   const double w = k_glyph * s * static_cast<double>(std::strlen(text_.data()));
   const double half = 15 * s;
-  guide_panel(r, g.x(k_right - w - 12), g.y(k_y - half), g.x(k_right), g.y(k_y + half), 0.85);
-  guide_text(r, g.x(k_right - 6), g.y(k_y), text_.data(), s, halign::right, valign::middle,
+  // Beside the halt button wherever the window's top-right corner takes it.
+  const double right = k_right + r.surround_x(), y = k_y - r.surround_y();
+  guide_panel(r, g.x(right - w - 12), g.y(y - half), g.x(right), g.y(y + half), 0.85);
+  guide_text(r, g.x(right - 6), g.y(y), text_.data(), s, halign::right, valign::middle,
              k_guide_text);
 }
 

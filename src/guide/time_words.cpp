@@ -48,7 +48,9 @@ void time_words::gui(renderer& r) {
   if (text_[0] == '\0') return;
   const double a = ship->alarm[1] < k_fade_frames ? ship->alarm[1] / k_fade_frames : 1;
   const gui_space g = gui_space_of(r, world());
-  guide_text(r, k_x * g.sx, k_y, text_.data(), 0.8, halign::center, valign::top, k_guide_accent, a);
+  // Under the time panel, which keeps to the window's top-right corner.
+  guide_text(r, g.x(k_x + r.surround_x()), k_y - g.y(r.surround_y()), text_.data(), 0.8,
+             halign::center, valign::top, k_guide_accent, a);
 }
 
 }  // namespace sc

@@ -45,7 +45,8 @@ void arrow(renderer& r, const gui_space& g, int side, double y, const std::strin
                                                       : (side < 0 ? "< %.*s" : "%.*s >");
   std::snprintf(text, sizeof text, form, static_cast<int>(name.size()), name.data());
   const double w = arrow_width(name);
-  const double left = side < 0 ? k_left_x : k_right_x - w;
+  // At the window's sides, out in the surround when the window is filled.
+  const double left = side < 0 ? k_left_x - r.surround_x() : k_right_x + r.surround_x() - w;
   guide_panel(r, g.x(left - 8), y - 16, g.x(left + w + 8), y + 16, 0.7);
   guide_text(r, g.x(left), y, text, k_scale, halign::left, valign::middle, k_guide_accent);
 }
@@ -89,7 +90,8 @@ void way_arrows::gui(renderer& r) {
     const double bottom = card->bottom_edge();
     auto covered = [&](int side, double y, const std::string& name) {
       return side > 0 && bottom > 0 && y - 16 < bottom &&
-             g.x(k_right_x - arrow_width(shown_body_name(name)) - 8) < card->right_edge();
+             g.x(k_right_x + r.surround_x() - arrow_width(shown_body_name(name)) - 8) <
+                 card->right_edge();
     };
     if (covered(static_cast<int>(sun_side), sun_y, "Sun")) sun_y = bottom + k_card_gap;
     if (sun_side > 0) target_y = std::max(target_y, sun_y + k_arrow_gap);

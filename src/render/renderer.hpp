@@ -50,6 +50,19 @@ class renderer {
   // Small texts can grow on a small window from it.
   void set_shown_height(double points) { shown_height_ = points; }
   double shown_height() const { return shown_height_; }
+  // A window of another shape than 1280x800 can be filled rather than letterboxed: the
+  // 1280x800 screen stays in the middle, every space is drawn on past its edges, and the
+  // surround is how far the window reaches beyond it on each side (left and right, above and
+  // below), in screen units. The game asks for it, the window grants it; controls that belong
+  // at the window's edges move out by the surround.
+  void ask_fill_window(bool on) { fill_asked_ = on; }
+  bool fill_asked() const { return fill_asked_; }
+  void set_surround(double x, double y) {
+    surround_x_ = x;
+    surround_y_ = y;
+  }
+  double surround_x() const { return surround_x_; }
+  double surround_y() const { return surround_y_; }
 
   // Model transform: each operation acts on a vertex after the ones added before it.
   void transform_identity();
@@ -114,6 +127,8 @@ class renderer {
  private:
   render_pass pass_ = render_pass::world;
   double shown_height_ = 0;
+  bool fill_asked_ = false;
+  double surround_x_ = 0, surround_y_ = 0;
 };
 
 }  // namespace sc

@@ -6,6 +6,7 @@
 #include "game/game_state.hpp"
 #include "guide/guide_entities.hpp"
 #include "missions/mission_entities.hpp"
+#include "session/screen_edges.hpp"
 #include "session/startup.hpp"
 #include "ship/cockpit_overlay.hpp"
 #include "ship/player.hpp"
@@ -29,6 +30,7 @@ screen_entry at(double x, double y, double scale = 1, std::optional<double> dept
 void add_helpers(world& w) {
   add_guide_entities(w);
   add_mission_entities(w);
+  if (state(w).guide.on && w.screen().name == k_rm_solar_system) w.create<screen_edges>(0, 0);
 }
 
 screen_def first_screen() {

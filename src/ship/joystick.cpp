@@ -27,9 +27,9 @@ void joystick::draw(renderer& r) {
   r.set_fog_enabled(false);
   r.set_alpha(1);
   r.set_colour(colours::white);
-  // The view offset is 0: the area's centre in pointer and overlay space coincide.
-  r.image(assets::spr_joystick_base, 1, p->analog_x + p->analog_width / 2,
-          p->analog_y + p->analog_height / 2, 1, 1, 0, colours::white, 0.5);
+  // The area is kept from the view's corner, out in the surround when the window is filled.
+  r.image(assets::spr_joystick_base, 1, p->analog_x + p->analog_width / 2 - r.surround_x(),
+          p->analog_y + p->analog_height / 2 - r.surround_y(), 1, 1, 0, colours::white, 0.5);
   r.image(*sprite_index, 1, p->point_x, p->point_y, image_xscale, image_yscale, 0, colours::white,
           0.75);
   r.set_lighting(true);

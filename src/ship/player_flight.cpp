@@ -8,6 +8,7 @@
 #include "game/game_state.hpp"
 #include "game/settings.hpp"
 #include "platform/platform.hpp"
+#include "render/renderer.hpp"
 #include "ship/player.hpp"
 
 namespace sc {
@@ -15,9 +16,6 @@ namespace sc {
 namespace {
 
 player::step_hook g_spawn_check = nullptr;
-
-// The view's top-left corner in pointer coordinates; nothing in the game moves the view.
-constexpr double k_view_x = 0, k_view_y = 0;
 
 // Relocation only happens in the lower-left part of the screen, where a thumb rests.
 constexpr double k_relocate_max_x = 400, k_relocate_min_y = 200;
@@ -55,9 +53,14 @@ void player::step() {
 
 void player::virtual_joystick() {
   const double radius = analog_width / 2;
+  // The joystick's area is kept from the view's top-left corner, which is the screen's, unless
+  // the screen fills a window of another shape: then it is the window's, out in the surround,
+  // and the joystick rests in the window's own lower-left corner.
+  const double view_x = -world().gfx().surround_x(), view_y = -world().gfx().surround_y();
+  if (view_y != 0) analog_ystart = world().screen().height - 2 * view_y - 250;
   analog_distance = 0;
-  point_x = analog_x + radius + k_view_x;
-  point_y = analog_y + radius + k_view_y;
+  point_x = analog_x + radius + view_x;
+  point_y = analog_y + radius + view_y;
 
   const input_state& in = world().input();
   if (device_used == -1 || !in.device(device_used).held) {
@@ -70,24 +73,24 @@ void player::virtual_joystick() {
     const pointer_device& p = in.device(d);
     if (!p.held) continue;
     const double mx = p.x, my = p.y;
-    if (mx < k_relocate_max_x && my > k_relocate_min_y && device_used == -1) {
-      analog_x = mx - radius;
-      analog_y = my - radius;
+    if (mx - view_x < k_relocate_max_x && my - view_y > k_relocate_min_y && device_used == -1) {
+      analog_x = mx - view_x - radius;
+      analog_y = my - view_y - radius;
     }
     // The capture bounds scale the area's corners rather than adding a fixed margin.
     const bool inside =
-        analog_x / 4 + k_view_x < mx && mx < (analog_x + analog_width) * 1.5 + k_view_x &&
-        analog_y / 4 + k_view_y < my && my < (analog_y + analog_height) * 1.5 + k_view_y;
+        analog_x / 4 + view_x < mx && mx < (analog_x + analog_width) * 1.5 + view_x &&
+        analog_y / 4 + view_y < my && my < (analog_y + analog_height) * 1.5 + view_y;
     if (device_used != d && !inside) continue;
 
     device_used = d;
-    const double dx = mx - (analog_x + k_view_x + radius);
-    const double dy = my - (analog_y + k_view_y + radius);
+    const double dx = mx - (analog_x + view_x + radius);
+    const double dy = my - (analog_y + view_y + radius);
     analog_direction = radtodeg(std::atan2(dy, dx + 0.000001));
     analog_direction_ship = radtodeg(std::atan2(-dy, dx + 0.000001));
     analog_distance = std::fmin(std::sqrt(dx * dx + dy * dy), radius);
-    point_x = analog_x + radius + analog_distance * dcos(analog_direction) + k_view_x;
-    point_y = analog_y + radius + analog_distance * dsin(analog_direction) + k_view_y;
+    point_x = analog_x + radius + analog_distance * dcos(analog_direction) + view_x;
+    point_y = analog_y + radius + analog_distance * dsin(analog_direction) + view_y;
     direction_delta = 2 * (analog_distance / radius) * dcos(analog_direction_ship);
     speed_delta = 6 * (analog_distance / radius) * dsin(analog_direction_ship);
   }

@@ -128,6 +128,10 @@ void button_parent::gui(renderer& r) {
   r.set_valign(valign::top);
   r.set_colour(colours::white);
   const long n = std::lround(autopilot_count);
+  // In the window's top-left corner, out in the surround when the window is filled.
+  const double gui_h = r.state().gui_height > 0 ? r.state().gui_height : world().screen().height;
+  const double caption_x = k_caption_x - r.surround_x();
+  const double caption_y = k_caption_y - r.surround_y() * gui_h / world().screen().height;
   if (!current_catalogue().empty()) {
     // Cased with the language's rules and typed out by whole letters (a conjunct, a letter
     // with its marks), in buffers whose capacity is reused from frame to frame.
@@ -137,7 +141,7 @@ void button_parent::gui(renderer& r) {
     caption_source_ += shown_body_name(planet_name);
     if (at < form.size()) caption_source_.append(form.substr(at + 2));
     upper_case(caption_source_, caption_, current_language().code == "tr");
-    r.text(k_caption_x, k_caption_y, clusters_left(caption_, n), 1, 1, 0, -1, -1);
+    r.text(caption_x, caption_y, clusters_left(caption_, n), 1, 1, 0, -1, -1);
     return;
   }
   // Rebuilt in place, so the buffer's capacity is reused from frame to frame.
@@ -145,7 +149,7 @@ void button_parent::gui(renderer& r) {
   caption_ += planet_name;
   std::transform(caption_.begin(), caption_.end(), caption_.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  r.text(k_caption_x, k_caption_y, string_left_view(caption_, n), 1, 1, 0, -1, -1);
+  r.text(caption_x, caption_y, string_left_view(caption_, n), 1, 1, 0, -1, -1);
 }
 
 void button_parent::describe(field_sink& out) const {

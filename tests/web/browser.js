@@ -102,6 +102,13 @@ function toPage(x, y, width, height) {
   return {x: (width - 1280 * s) / 2 + x * s, y: (height - 800 * s) / 2 + y * s};
 }
 
+// How far a width x height viewport reaches past the 1280x800 screen on each side, in screen
+// units: the solar system fills it there, and its controls keep to the viewport's edges.
+function surround(width, height) {
+  const s = Math.min(width / 1280, height / 800);
+  return {x: (width - 1280 * s) / 2 / s, y: (height - 800 * s) / 2 / s};
+}
+
 // Touch points straight through the DevTools protocol: puppeteer's touchscreen has one finger.
 // One session per page: the browser keeps the fingers down between calls of that session.
 async function touch(page, type, points, width, height) {
@@ -123,6 +130,7 @@ module.exports.lastTrace = lastTrace;
 module.exports.waitFrame = waitFrame;
 module.exports.entity = entity;
 module.exports.toPage = toPage;
+module.exports.surround = surround;
 module.exports.touch = touch;
 module.exports.pixel = pixel;
 

@@ -9,7 +9,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {execFileSync} = require('child_process');
-const {serve, launch, openGame, lastTrace, waitFrame, entity, toPage, touch, pixel,
+const {serve, launch, openGame, lastTrace, waitFrame, entity, toPage, touch, pixel, surround,
        facingTheSun} = require('./browser.js');
 
 const root = path.resolve(__dirname, '../..');
@@ -144,8 +144,10 @@ for (const view of [phone, {width: 1024, height: 768, touch: true}]) {
         await touch(page, 'touchEnd', [], view.width, view.height);
         await new Promise((r) => setTimeout(r, 300));
       };
-      await tap(1051, 752);  // +: the second row
-      await tap(599, 590);   // Pluto
+      // Where the controls are in this window: they keep to its edges.
+      const at = (kind) => entity(lastTrace(page), kind);
+      await tap(at('button_more_bodies').x, at('button_more_bodies').y);  // the second row
+      await tap(at('button_pluto').x, at('button_pluto').y);
       await waitFrame(page, (t) => entity(t, 'tap_flight').fields.phase === 1, 'a flight under way');
       await waitFrame(page, (t) => entity(t, 'tap_flight').fields.phase === 0 &&
                                    entity(t, 'tap_flight').fields.framed === 1, 'the arrival', 120000);
@@ -180,7 +182,9 @@ test('the info button fires a projectile that shows a fun fact', async () => {
   // The script only enters the solar system and turns toward the Sun; the tap is a real touch.
   const page = await freshPage('trace=1&' + facingTheSun, phone);
   const ready = await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 32, 'the turn');
-  const p = toPage(1190, 695, phone.width, phone.height);
+  // The info button keeps to the phone's right edge.
+  const info = entity(ready, 'button_shoot_info');
+  const p = toPage(info.x, info.y, phone.width, phone.height);
   await page.touchscreen.tap(p.x, p.y);
   const f = await waitFrame(page, (t) => entity(t, 'player').fields.text !== '', 'a fun fact', 20000);
   assert.ok(f.frame > ready.frame);
@@ -229,11 +233,15 @@ test('two fingers at once: the joystick turns the ship while the time button spe
     const f = lastTrace(page).frame;
     await waitFrame(page, (t) => t.frame >= f + n, `${n} frames`);
   };
-  await touch(page, 'touchStart', [{x: 175, y: 625, id: 1}], phone.width, phone.height);
+  // The joystick rests in the window's lower-left corner, the time buttons in its top right.
+  const s = surround(phone.width, phone.height);
+  const stick = {x: 175 - s.x, y: 625 + s.y}, forward = {x: 1195 + s.x, y: 58 - s.y};
+  await touch(page, 'touchStart', [{...stick, id: 1}], phone.width, phone.height);
   await frames(2);
-  await touch(page, 'touchMove', [{x: 240, y: 625, id: 1}], phone.width, phone.height);
+  await touch(page, 'touchMove', [{x: stick.x + 65, y: stick.y, id: 1}], phone.width, phone.height);
   await frames(2);
-  await touch(page, 'touchStart', [{x: 240, y: 625, id: 1}, {x: 1195, y: 58, id: 2}], phone.width, phone.height);
+  await touch(page, 'touchStart', [{x: stick.x + 65, y: stick.y, id: 1}, {...forward, id: 2}],
+              phone.width, phone.height);
   const later = await waitFrame(page, (t) => t.frame > start.frame + 45, '45 frames with two fingers');
   await touch(page, 'touchEnd', [], phone.width, phone.height);
   assert.ok(later.globals.time_scale > start.globals.time_scale * 1.5,

@@ -55,6 +55,13 @@ inline double affordable_pixel_ratio(double screen_w, double screen_h, double de
   return std::min(device_ratio, std::max(1.0, afford));
 }
 
+// How far a window of outer_w x outer_h reaches past its letterboxed 1280x800 screen on each
+// side, in screen units: where the bars would be when the screen fills the window instead.
+inline glm::dvec2 window_surround(double outer_w, double outer_h) {
+  const letterbox lb = fit_letterbox(outer_w, outer_h);
+  return {lb.x / lb.w * gl::k_screen_w, lb.y / lb.h * gl::k_screen_h};
+}
+
 // A window position in points to the 1280x800 screen; positions on the bars land outside it.
 // Pointer events come in points whatever the pixel density, so the window size in points is
 // the one to pass, never the drawable size.

@@ -423,10 +423,16 @@ void game_window::handle_resize() {
   if ((pw < 16 || ph < 16) && gfx_->target().width() > 1) return;
   fitted_w_ = pw;
   fitted_h_ = ph;
+  filled_ = gfx_->fill_asked();
   frame_px_ = fit_letterbox(pw, ph);
   int ww = headless_w_, wh = headless_h_;
   if (!headless_) SDL_GetWindowSize(window_, &ww, &wh);
-  gfx_->set_shown_height(fit_letterbox(ww, wh).h);
+  const letterbox shown = fit_letterbox(ww, wh);
+  gfx_->set_shown_height(shown.h);
+  // Filled, the frame is the whole drawable and the bars become the surround.
+  const glm::dvec2 surround = filled_ ? window_surround(ww, wh) : glm::dvec2(0, 0);
+  gfx_->set_surround(surround.x, surround.y);
+  if (filled_) frame_px_ = {0, 0, double(pw), double(ph)};
   // Whole pixels, so the frame is copied to the window one to one.
   frame_px_.x = std::floor(frame_px_.x);
   frame_px_.y = std::floor(frame_px_.y);
@@ -447,6 +453,10 @@ void game_window::handle_resize() {
     f = cap_frame(f.w / 2.0, f.h / 2.0, 0, 0);
 }
 
+void game_window::follow_fill() {
+  if (gfx_->fill_asked() != filled_) handle_resize();
+}
+
 void game_window::sync_size() {
   if (headless_) return;
   int pw = 0, ph = 0;
@@ -457,7 +467,7 @@ void game_window::sync_size() {
   emscripten_get_canvas_element_size("#canvas", &cw, &ch);
   if (cw != pw || ch != ph) fitted_w_ = -1;
 #endif
-  if (pw != fitted_w_ || ph != fitted_h_) handle_resize();
+  if (pw != fitted_w_ || ph != fitted_h_ || gfx_->fill_asked() != filled_) handle_resize();
 }
 
 void game_window::present() {

@@ -54,6 +54,9 @@ class game_window {
   // Refits the frame when the drawable's size differs from the one it was fitted to. Without
   // a window manager a change of size or mode may come with no event at all.
   void sync_size();
+  // Refits the frame when the game has asked to fill the window, or to letterbox it again,
+  // since it was last fitted. Call before every step.
+  void follow_fill();
   // Desktop fullscreen on or off; false when the system refuses (the window stays as it was).
   bool set_fullscreen(bool on);
   bool fullscreen() const;
@@ -89,6 +92,7 @@ class game_window {
   int max_frame_side_ = 0;  // the largest frame side the driver holds (0 before GL is up)
   bool cap_said_ = false;   // the window was held at its largest size, and the console told
   int fitted_w_ = -1, fitted_h_ = -1;  // the drawable size frame_px_ was fitted to
+  bool filled_ = false;                // the frame fills the drawable: no bars
 };
 
 // Keeps glibc from returning freed memory to the system and from mapping large blocks one by

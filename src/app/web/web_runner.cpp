@@ -69,6 +69,7 @@ class web_game {
       window_->gl().retry_missing_textures();
     }
     pump_events();
+    window_->follow_fill();
     if (session_.picture_requested())
       session_.picture_done(offer_picture_download(
           screenshot_file_name(std::time(nullptr)),

@@ -268,6 +268,14 @@ gl_renderer::space gl_renderer::compute_space(bool three_d) const {
   } else {
     ortho(0, 0, gl::k_screen_w, gl::k_screen_h, 0);
   }
+  // A filled window: every space keeps its scale and centre, and shows on past its edges.
+  if (surround_x() > 0 || surround_y() > 0) {
+    const double kx = gl::k_screen_w / (gl::k_screen_w + 2 * surround_x());
+    const double ky = gl::k_screen_h / (gl::k_screen_h + 2 * surround_y());
+    sp.viewproj = glm::scale(glm::dmat4(1.0), glm::dvec3(kx, ky, 1)) * sp.viewproj;
+    sp.px_per_x *= kx;
+    sp.px_per_y *= ky;
+  }
   return sp;
 }
 
@@ -276,7 +284,8 @@ const gl_renderer::space& gl_renderer::current_space(bool three_d, std::uint16_t
   space_memo& m = memo_[three_d ? 1 : 0];
   const bool same = m.valid && m.pass == pass() && m.mode_3d == state_.mode_3d &&
                     same_projection(m.projection, state_.projection) &&
-                    m.gui_w == state_.gui_width && m.gui_h == state_.gui_height;
+                    m.gui_w == state_.gui_width && m.gui_h == state_.gui_height &&
+                    m.surround_x == surround_x() && m.surround_y == surround_y();
   if (!same) {
     m.valid = true;
     m.pass = pass();
@@ -284,6 +293,8 @@ const gl_renderer::space& gl_renderer::current_space(bool three_d, std::uint16_t
     m.projection = state_.projection;
     m.gui_w = state_.gui_width;
     m.gui_h = state_.gui_height;
+    m.surround_x = surround_x();
+    m.surround_y = surround_y();
     m.sp = compute_space(three_d);
     m.frame = -1;
   }

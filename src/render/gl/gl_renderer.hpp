@@ -189,6 +189,7 @@ class gl_renderer : public renderer {
     bool mode_3d = false;
     projection_def projection;
     double gui_w = 0, gui_h = 0;
+    double surround_x = 0, surround_y = 0;
     space sp;
     std::uint16_t index = 0;
   };

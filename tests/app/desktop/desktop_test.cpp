@@ -56,6 +56,31 @@ TEST(letterbox, window_points_map_to_the_screen_at_any_size) {
   EXPECT_DOUBLE_EQ(px.w, 2 * pts.w);
 }
 
+// Filled, the bars become the surround: the window's edges in screen units, where a window
+// point maps to exactly as the letterbox maps it.
+TEST(letterbox, the_surround_is_where_the_bars_would_be) {
+  struct row {
+    double ww, wh;  // window points
+    double sx, sy;  // surround, screen units
+  };
+  const row rows[] = {
+      {1280, 800, 0, 0},  {2560, 1600, 0, 0},  {844, 390, 225.641, 0},
+      {1024, 768, 0, 80}, {1920, 800, 320, 0}, {600, 800, 0, 453.333},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(::testing::Message() << r.ww << "x" << r.wh);
+    const glm::dvec2 s = window_surround(r.ww, r.wh);
+    EXPECT_NEAR(s.x, r.sx, 1e-3);
+    EXPECT_NEAR(s.y, r.sy, 1e-3);
+    const glm::dvec2 corner = window_to_screen(0, 0, r.ww, r.wh);
+    EXPECT_NEAR(corner.x, -s.x, 1e-9);
+    EXPECT_NEAR(corner.y, -s.y, 1e-9);
+    const glm::dvec2 far = window_to_screen(r.ww, r.wh, r.ww, r.wh);
+    EXPECT_NEAR(far.x, 1280 + s.x, 1e-9);
+    EXPECT_NEAR(far.y, 800 + s.y, 1e-9);
+  }
+}
+
 SDL_Event key_event(Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
   SDL_Event e{};
   e.type = type;
