@@ -12,9 +12,12 @@ struct point {
   double x, y;
 };
 
-// Button centres of the solar-system screen in the 1280x800 pointer space.
-constexpr point k_time_backward{1075, 58}, k_time_forward{1195, 58};
+// Button centres of the solar-system screen in the 1280x800 pointer space, and the edges each
+// keeps to in a filled window (1 right or bottom, -1 left or top).
+constexpr point k_time_backward{1075, 58}, k_time_forward{1195, 58}, k_time_edges{1, -1};
 constexpr point k_taps[] = {{1190, 695}, {1190, 455}, {1190, 570}, {640, 48}};  // info..home
+constexpr point k_tap_edges[] = {{1, 1}, {1, 1}, {1, 1}, {0, -1}};
+constexpr point k_stick_edges{-1, 1};
 
 // A tap that finds every device busy waits this long, then is dropped rather than fire late.
 constexpr int k_tap_patience = 15;
@@ -85,16 +88,17 @@ void gamepad_map::stick(const gamepad_frame& pad, unsigned taken, input_state& i
     stick_device_ = -1;
     return;
   }
+  const double cx = k_stick_x + k_stick_edges.x * surround_x_;
+  const double cy = k_stick_y + k_stick_edges.y * surround_y_;
   if (stick_device_ < 0) {
     // The joystick recentres under a fresh press in the lower left, so the first frame presses
     // its resting centre; the deflection follows from the next frame on.
     stick_device_ = free_device({4, 3, 2}, taken, in);
-    if (stick_device_ >= 0) in.pointer_down(stick_device_, k_stick_x, k_stick_y);
+    if (stick_device_ >= 0) in.pointer_down(stick_device_, cx, cy);
     return;
   }
   const double reach = std::min(1.0, (mag - k_dead_zone) / (1 - k_dead_zone)) * k_stick_radius;
-  in.pointer_move(stick_device_, k_stick_x + reach * pad.stick_x / mag,
-                  k_stick_y + reach * pad.stick_y / mag);
+  in.pointer_move(stick_device_, cx + reach * pad.stick_x / mag, cy + reach * pad.stick_y / mag);
 }
 
 void gamepad_map::time(const gamepad_frame& pad, unsigned taken, input_state& in) {
@@ -106,7 +110,8 @@ void gamepad_map::time(const gamepad_frame& pad, unsigned taken, input_state& in
   }
   time_dir_ = want;
   if (want == 0) return;
-  const point at = want > 0 ? k_time_forward : k_time_backward;
+  const point button = want > 0 ? k_time_forward : k_time_backward;
+  const point at{button.x + k_time_edges.x * surround_x_, button.y + k_time_edges.y * surround_y_};
   // Device 0 where it can: only the primary pointer also shows the time-scale panel and speeds
   // up the longer it holds, just as the mouse does.
   if (time_device_ < 0) {
@@ -133,7 +138,8 @@ void gamepad_map::taps(const gamepad_frame& pad, unsigned taken, input_state& in
       if (++wait > k_tap_patience) wait = 0;
       continue;
     }
-    in.pointer_down(d, k_taps[t].x, k_taps[t].y);
+    const point e = k_tap_edges[t];
+    in.pointer_down(d, k_taps[t].x + e.x * surround_x_, k_taps[t].y + e.y * surround_y_);
     tapped_[static_cast<std::size_t>(d)] = 1;
     wait = 0;
   }

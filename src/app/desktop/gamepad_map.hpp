@@ -34,6 +34,12 @@ class gamepad_map {
   void apply(const gamepad_frame& pad, unsigned taken, input_state& in);
   // Devices the pad holds now (bit d for device d), for fingers and the mouse to avoid.
   unsigned held() const;
+  // The window's surround past the 1280x800 screen (see renderer::surround_x()): the controls
+  // the pad presses keep to the window's edges with it.
+  void set_surround(double x, double y) {
+    surround_x_ = x;
+    surround_y_ = y;
+  }
 
  private:
   enum tap { tap_info, tap_enlarge, tap_shrink, tap_home, tap_count };
@@ -44,6 +50,7 @@ class gamepad_map {
   void pick(const gamepad_frame& pad, unsigned taken, input_state& in);
   int free_device(std::initializer_list<int> order, unsigned taken, const input_state& in) const;
 
+  double surround_x_ = 0, surround_y_ = 0;
   int stick_device_ = -1;
   int time_device_ = -1;
   int time_dir_ = 0;  // -1 backward, +1 forward

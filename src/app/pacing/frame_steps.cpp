@@ -40,6 +40,7 @@ desktop_key frame_steps::handle(const SDL_Event& ev) {
 void frame_steps::step() {
   s_.input.begin_frame();
   input_.apply_frame(s_.input);
+  pad_map_.set_surround(window_.gfx().surround_x(), window_.gfx().surround_y());
   pad_map_.apply(pads_.frame(), input_.taken_devices(), s_.input);
   input_.reserve_devices(pad_map_.held());
   while (script_ != nullptr && next_event_ < script_->events.size() &&

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include "app/desktop/gamepad_map.hpp"
 #include "app/desktop/gamepads.hpp"
@@ -204,7 +205,10 @@ struct game_rig {
   game_session s{os, gfx, 7};
   gamepad_map pad;
 
-  game_rig() {
+  // sx, sy: the surround of a filled window, which the controls keep to the edges of.
+  explicit game_rig(double sx = 0, double sy = 0) {
+    gfx.set_surround(sx, sy);
+    pad.set_surround(sx, sy);
     os.set_settings_dir(dir.path);
     os.set_content_dir(find_content_dir(nullptr));
     s.start();
@@ -249,36 +253,46 @@ TEST(gamepad_in_game, the_stick_asks_what_a_full_on_screen_deflection_asks) {
   }
 }
 
+// In a 16:10 window and in filled ones (a phone, a 4:3 tablet), where the controls keep to the
+// window's edges.
 TEST(gamepad_in_game, buttons_reach_time_shoot_and_home) {
-  game_rig g;
-  ASSERT_EQ(g.s.w.screen().name, k_rm_solar_system);
-  const double scale = g.s.gs.time_scale;
-  gamepad_frame fwd;
-  fwd.time_forward = true;
-  g.frames(20, fwd);
-  EXPECT_GT(g.s.gs.time_scale, scale * 2);
-  EXPECT_EQ(g.ship().alarm[1], 150) << "the time-scale panel shows, as with the mouse";
-  g.frames(1);
-
-  struct row {
-    gamepad_frame f;
-    const kind_info& kind;
-  };
-  gamepad_frame a, b, x;
-  a.info = b.enlarge = x.shrink = true;
-  for (const row& r : {row{a, bullet_info::static_kind()}, row{b, bullet_enlarge::static_kind()},
-                       row{x, bullet_shrink::static_kind()}}) {
-    const int before = g.s.w.count_kind(r.kind);
-    g.frames(1, r.f);
+  for (const auto [sx, sy] : {std::pair{0.0, 0.0}, std::pair{225.64, 0.0}, std::pair{0.0, 80.0}}) {
+    SCOPED_TRACE(::testing::Message() << "surround " << sx << "," << sy);
+    game_rig g(sx, sy);
+    ASSERT_EQ(g.s.w.screen().name, k_rm_solar_system);
+    const double scale = g.s.gs.time_scale;
+    gamepad_frame fwd;
+    fwd.time_forward = true;
+    g.frames(20, fwd);
+    EXPECT_GT(g.s.gs.time_scale, scale * 2);
+    EXPECT_EQ(g.ship().alarm[1], 150) << "the time-scale panel shows, as with the mouse";
     g.frames(1);
-    EXPECT_EQ(g.s.w.count_kind(r.kind), before + 1) << r.kind.name;
-  }
 
-  gamepad_frame start;
-  start.home = true;
-  g.frames(1, start);
-  g.frames(3);
-  EXPECT_EQ(g.s.w.screen().name, k_rm_start);
+    struct row {
+      gamepad_frame f;
+      const kind_info& kind;
+    };
+    gamepad_frame a, b, x;
+    a.info = b.enlarge = x.shrink = true;
+    for (const row& r : {row{a, bullet_info::static_kind()}, row{b, bullet_enlarge::static_kind()},
+                         row{x, bullet_shrink::static_kind()}}) {
+      const int before = g.s.w.count_kind(r.kind);
+      g.frames(1, r.f);
+      g.frames(1);
+      EXPECT_EQ(g.s.w.count_kind(r.kind), before + 1) << r.kind.name;
+    }
+    // The stick drives the joystick where it rests, in the window's lower-left corner.
+    const double heading = g.ship().direction;
+    g.frames(10, stick(1, 0));
+    EXPECT_NE(g.ship().direction, heading);
+    g.frames(2);
+
+    gamepad_frame start;
+    start.home = true;
+    g.frames(1, start);
+    g.frames(3);
+    EXPECT_EQ(g.s.w.screen().name, k_rm_start);
+  }
 }
 
 // SDL's own virtual joystick stands in for a plugged-in pad; no display is needed.
