@@ -82,16 +82,17 @@ for (const view of [{name: 'a desktop window, by mouse', width: 1280, height: 80
       assert.match(got.name, /^solar-cockpit-\d{8}-\d{6}\.png$/);
       const png = pngSize(got.file);
       assert.strictEqual(png.length, got.bytes, 'the whole file arrived');
-      // The game's own 16:10 picture at the size it is drawn, without the page's black bars.
+      // The game's own picture at the size it is drawn: the solar system fills the canvas.
       const canvas = await page.$eval('canvas', (c) => ({width: c.width, height: c.height}));
-      const scale = Math.min(canvas.width / 1280, canvas.height / 800);
-      assert.deepStrictEqual({width: png.width, height: png.height},
-                             {width: Math.round(1280 * scale), height: Math.round(800 * scale)},
+      assert.deepStrictEqual({width: png.width, height: png.height}, canvas,
                              `the picture has the size the game draws at in a ${canvas.width}x${canvas.height} canvas`);
       // The frame the player saw: the certificate's gold stars, its dark card and the sky
       // beside it, as the page shows them (mean colours of boxes of the game's screen).
       const boxes = {stars: [600, 320, 775, 360], card: [600, 420, 775, 460], sky: [150, 250, 250, 350]};
-      const inPicture = (b, stat) => region(got.file, b.map((v) => v * png.width / 1280), stat);
+      const inPicture = (b, stat) => {
+        const q0 = toPage(b[0], b[1], png.width, png.height), q1 = toPage(b[2], b[3], png.width, png.height);
+        return region(got.file, [q0.x, q0.y, q1.x, q1.y], stat);
+      };
       for (const [name, b] of Object.entries(boxes)) {
         const q0 = toPage(b[0], b[1], view.width, view.height), q1 = toPage(b[2], b[3], view.width, view.height);
         const a = inPicture(b, 'mean');

@@ -51,6 +51,9 @@ test(`two tabs winning stars at once keep both (${rounds} rounds)`, async () => 
         const page = await target.page();
         page.lines = [];
         page.on('console', (m) => page.lines.push(m.text()));
+        // 16:10, where the scripts' taps find the controls: another shape fills the window and
+        // moves them to its edges.
+        await page.setViewport({width: 1280, height: 800});
         await page.goto(`${server.url}index.html?nosw&unpaced&rasterise=last&seed=1&frames=${frames}&input=${script}`);
         return page;
       };
