@@ -46,6 +46,7 @@ bool load_language(world& w, const language& l) {
     set_current_language(l);
     text_shaper().clear();
     w.os().set_speech_language("en-GB", std::string(l.voice));
+    w.os().set_voice(l.readings);
     return true;
   }
   const std::string path = w.os().content_dir() + "po/" + std::string(l.code) + ".po";
@@ -58,11 +59,13 @@ bool load_language(world& w, const language& l) {
     set_current_language(english());
     text_shaper().clear();
     w.os().set_speech_language("en-GB", std::string(english().voice));
+    w.os().set_voice(english().readings);
     return false;
   }
   set_current_catalogue(std::move(c));
   set_current_language(l);
   w.os().set_speech_language(std::string(l.code), std::string(l.voice));
+  w.os().set_voice(l.readings);
   return true;
 }
 

@@ -5,9 +5,11 @@
 
 #include "engine/world.hpp"
 #include "game/game_state.hpp"
+#include "game/language_choice.hpp"
 #include "guide/guide_settings.hpp"
 #include "guide/ufo_hunt_choice.hpp"
 #include "platform/platform.hpp"
+#include "text/languages.hpp"
 
 namespace sc {
 
@@ -91,6 +93,17 @@ constexpr choice k_choices[] = {
      [](const choice_values& v) { return flag(v.guide.reduced_motion); },
      [](choice_values& v, double x) { v.guide.reduced_motion = x > 0.5; },
      nullptr},
+    // On the left panel's last page: a child who reads none of the first page's words has
+    // been given the system's language already.
+    {"language",
+     choice_file::language,
+     {0, 7},
+     "Language",
+     choice_look::language_name,
+     false,
+     [](const choice_values& v) { return v.language; },
+     [](choice_values& v, double x) { v.language = x; },
+     nullptr},
     {"sound",
      choice_file::none,
      {1, 0},
@@ -143,6 +156,9 @@ choice_values values_of(world& w) {
   v.guide = state(w).guide;
   v.sound = w.os().sound_switches();
   v.audible_volume = w.os().audible_volume();
+  const auto all = languages();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (&all[i] == &current_language()) v.language = double(i);
   return v;
 }
 
@@ -164,10 +180,13 @@ double default_value(const choice& c) {
 
 double normalised(const choice& c, double v) {
   if (c.whole) return v > 0.5 ? 1 : 0;
+  if (c.look == choice_look::language_name)
+    return std::isnan(v) ? 0 : std::clamp(std::round(v), 0.0, double(languages().size() - 1));
   return std::isnan(v) ? 0 : std::clamp(v, 0.0, 1.0);
 }
 
 bool shown_on(const choice& c, double v) {
+  if (c.look == choice_look::language_name) return true;  // a language is never off
   return c.look == choice_look::on_until_done ? v <= 0.5 : v > 0.5;
 }
 
@@ -180,6 +199,8 @@ std::string_view choice_word(const choice& c, double v) {
       return shown_on(c, v) ? "ON" : "DONE";
     case choice_look::shown_hidden:
       return shown_on(c, v) ? "SHOWN" : "HIDDEN";
+    case choice_look::language_name:
+      return languages()[std::size_t(normalised(c, v))].own_name;
     case choice_look::volume_bars:
       break;
   }
@@ -196,6 +217,8 @@ void change_choice(world& w, const choice& c, double v) {
   if (c.file == choice_file::guide) {
     state(w).guide = now.guide;
     save_guide_settings(w);
+  } else if (c.file == choice_file::language) {
+    switch_language(w, languages()[std::size_t(now.language)]);
   } else {
     w.os().set_sound_switches(now.sound);
   }
@@ -204,6 +227,10 @@ void change_choice(world& w, const choice& c, double v) {
 
 bool check_given_choice(std::string_view key, double v, std::string& why) {
   const choice* c = find_choice(key);
+  if (c != nullptr && c->file == choice_file::language) {
+    why = "--set does not choose the language: --lang CODE does (" + std::string(key) + ")";
+    return false;
+  }
   if (c == nullptr) {
     why = "--set knows no setting '" + std::string(key) + "' (it knows " + choice_keys() + ")";
     return false;
@@ -220,6 +247,7 @@ bool check_given_choice(std::string_view key, double v, std::string& why) {
 std::string choice_keys() {
   std::string keys;
   for (const choice& c : k_choices) {
+    if (c.file == choice_file::language) continue;
     if (!keys.empty()) keys += ", ";
     keys += c.key;
   }

@@ -17,8 +17,9 @@ class world;
 
 // Where a choice is kept between runs: guide.txt, which the helpers read and write; sound.json,
 // which the platform keeps (it is below the game and knows no table); or nowhere, for a view of
-// another choice (the Sound switch is the volume turned to nothing or back).
-enum class choice_file { guide, sound, none };
+// another choice (the Sound switch is the volume turned to nothing or back); or language.txt,
+// which the game reads before anything is drawn (--lang, not --set, overrides it).
+enum class choice_file { guide, sound, none, language };
 
 // How the card shows a choice and what a tap on its row does.
 enum class choice_look {
@@ -26,6 +27,7 @@ enum class choice_look {
   on_until_done,  // ON while the value is 0, then DONE (first steps, once they have run)
   shown_hidden,   // SHOWN or HIDDEN; a tap flips it
   volume_bars,    // five bars; the bar tapped is the value
+  language_name,  // the language's own name; a tap chooses the next language
 };
 
 // The values choices read and write, apart from any world: defaults, loading, tests.
@@ -33,6 +35,7 @@ struct choice_values {
   guide_options guide;
   sound_levels sound;
   double audible_volume = sound_levels{}.master;  // where "Sound ON" turns the volume back to
+  double language = 0;                            // its place in languages(), English first
 };
 
 // A card row: panel 0 is the left one (the helpers, above Close), panel 1 the sound panel. Rows
@@ -64,7 +67,8 @@ double default_value(const choice& c);
 double normalised(const choice& c, double v);
 // Whether the card shows the choice as on (lit).
 bool shown_on(const choice& c, double v);
-// "ON", "OFF", "DONE", "SHOWN" or "HIDDEN"; empty for the volume bars, which have no word.
+// "ON", "OFF", "DONE", "SHOWN" or "HIDDEN"; a language's own name; empty for the volume bars,
+// which have no word.
 std::string_view choice_word(const choice& c, double v);
 
 double choice_value(world& w, const choice& c);
@@ -75,7 +79,7 @@ void change_choice(world& w, const choice& c, double v);
 // Checks a --set KEY=VALUE: false and one line in `why` for a key no choice has or a value it
 // cannot take.
 bool check_given_choice(std::string_view key, double v, std::string& why);
-// The keys --set knows, comma separated, in the table's order.
+// The keys --set knows (every choice but the language), comma separated, in the table's order.
 std::string choice_keys();
 
 }  // namespace sc

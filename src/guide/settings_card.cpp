@@ -47,7 +47,10 @@ std::string_view shown(std::string_view english) {
                                          tx("settings.value_off", "OFF"),
                                          tx("settings.value_shown", "SHOWN"),
                                          tx("settings.value_hidden", "HIDDEN"),
-                                         tx("settings.value_done", "DONE")};
+                                         tx("settings.value_done", "DONE"),
+                                         tx("settings.language", "Language"),
+                                         tx("settings.real_motions", "Real motions"),
+                                         tx("settings.value_no_voice", "NO VOICE")};
   for (const text_ref& t : k_words)
     if (t.english == english) return tr(t);
   return english;
@@ -98,8 +101,8 @@ void draw_row(renderer& r, world& w, const gui_space& g, const settings_layout& 
       draw_volume(r, g, at, v, ts);
       return;
     }
-    value = choice_word(*at.setting, v);
-    on = shown_on(*at.setting, v);
+    value = settings_row_value(w, at.key);
+    on = shown_on(*at.setting, v) && value == choice_word(*at.setting, v);
   }
   guide_text(r, g.x(b.left + k_text_inset), my, label, k_row_scale * ts, halign::left,
              valign::middle, k_guide_text);
@@ -153,6 +156,9 @@ void settings_card::on_pointer_pressed() {
         return;
       case row_kind::choice:
         press_settings_row(world(), *at, p.x);
+        // The More rows' words are made with the layout: a new language makes them again.
+        if (at->setting->file == choice_file::language)
+          layout_ = settings_layout(choices(), {layout_.page(0), layout_.page(1)});
         return;
     }
   }

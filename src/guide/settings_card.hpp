@@ -31,6 +31,7 @@ class settings_card : public entity {
   bool modal() const override { return true; }
   void on_pointer_pressed() override;
   void gui(renderer& r) override;
+  const settings_layout& layout() const { return layout_; }
 
  private:
   settings_layout layout_;  // which page each panel shows

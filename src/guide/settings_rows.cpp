@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "engine/world.hpp"
 #include "game/sounds.hpp"
 #include "platform/platform.hpp"
+#include "text/catalogue.hpp"
+#include "text/languages.hpp"
 
 namespace sc {
 
@@ -52,8 +55,9 @@ settings_layout::settings_layout(std::span<const choice> table, std::array<int, 
     const std::size_t per_page = n <= room ? room : room - 1;
     pages_[p] = n <= room ? 1 : int((n + per_page - 1) / per_page);
     page_[p] = std::clamp(page[p], 0, pages_[p] - 1);
-    std::snprintf(page_words_[p].data(), page_words_[p].size(), "%d of %d", page_[p] + 1,
-                  pages_[p]);
+    const std::string words = fill(tr("settings.page", "%s of %s"),
+                                   {std::to_string(page_[p] + 1), std::to_string(pages_[p])});
+    std::snprintf(page_words_[p].data(), page_words_[p].size(), "%s", words.c_str());
     int slot = 0;
     for (std::size_t i = page_[p] * per_page; i < n && i < (page_[p] + 1) * per_page; ++i)
       rows_[count_++] = {mine[i]->key, row_kind::choice, mine[i], p, row_box(p, slot++)};
@@ -115,7 +119,10 @@ std::string_view settings_row_label(const settings_row_place& at) {
 
 std::string_view settings_row_value(world& w, std::string_view key) {
   const choice* c = find_choice(key);
-  return c != nullptr ? choice_word(*c, choice_value(w, *c)) : std::string_view{};
+  if (c == nullptr) return {};
+  // A language without a voice reads nothing aloud, whatever the switch says.
+  if (key == "reading" && !w.os().has_voice()) return "NO VOICE";
+  return choice_word(*c, choice_value(w, *c));
 }
 
 void press_settings_row(world& w, const settings_row_place& at, double x) {
@@ -123,6 +130,8 @@ void press_settings_row(world& w, const settings_row_place& at, double x) {
   const choice& c = *at.setting;
   if (c.look == choice_look::volume_bars)
     change_choice(w, c, double(volume_step_at(at.box, x)) / k_volume_steps);
+  else if (c.look == choice_look::language_name)
+    change_choice(w, c, std::fmod(choice_value(w, c) + 1, double(languages().size())));
   else
     change_choice(w, c, choice_value(w, c) > 0.5 ? 0 : 1);
   // Heard at the volume just chosen, and not at all with the effects off.

@@ -49,7 +49,8 @@ class settings_layout {
   const settings_row_place* at(double x, double y) const;
   int page(int panel) const { return page_[panel]; }
   int pages(int panel) const { return pages_[panel]; }
-  // The More row's words: "1 of 2" on the first of two pages.
+  // The More row's words: "1 of 2" on the first of two pages, in the language of the moment
+  // the layout was made.
   std::string_view page_words(int panel) const { return page_words_[panel].data(); }
   // The same rows with the panel on its next page, after the last its first.
   settings_layout turned(int panel) const;
@@ -59,7 +60,7 @@ class settings_layout {
   std::array<settings_row_place, k_panel_count * k_rows_per_panel> rows_{};
   std::size_t count_ = 0;
   std::array<int, k_panel_count> page_{}, pages_{};
-  std::array<std::array<char, 32>, k_panel_count> page_words_{};
+  std::array<std::array<char, 64>, k_panel_count> page_words_{};
 };
 
 std::span<const settings_panel> settings_panels();
@@ -72,7 +73,8 @@ int volume_step_at(const entity::box& row, double x);
 int volume_step_of(double master);
 
 std::string_view settings_row_label(const settings_row_place& at);
-// The choice's word now ("ON", "OFF", "SHOWN" ...); empty for a key without words.
+// The choice's word now ("ON", "OFF", "SHOWN", "Español" ...), "NO VOICE" on the read-aloud
+// row in a language that has none; empty for a key without words.
 std::string_view settings_row_value(world& w, std::string_view key);
 
 // Changes what a choice's row stands for and saves it at once; x says where on the row it was

@@ -51,7 +51,7 @@ void headless_platform::play_score(std::string_view name) {
 
 void headless_platform::read_aloud(std::string_view text) {
   reading_.assign(text);
-  if (keep_history) sounds.push_back("read " + reading_file(text));
+  if (keep_history && has_voice()) sounds.push_back("read " + reading_file(text));
 }
 
 void headless_platform::stop_reading() {

@@ -48,6 +48,10 @@ class platform {
   void set_sound_switches(const sound_levels& l);
   // The last volume above silence, where switching the sound back on returns to.
   double audible_volume();
+  // Whether the chosen language has a voice to read in; without one nothing is read aloud
+  // (the page still announces the text to a screen reader).
+  void set_voice(bool has) { voice_ = has; }
+  bool has_voice() const { return voice_; }
 
   // The folder holding the settings file, with a trailing separator; empty when there is no
   // per-user folder, and then the settings live in memory only.
@@ -121,6 +125,7 @@ class platform {
   sound_levels sound_;
   double audible_volume_ = sound_levels{}.master;
   bool sound_loaded_ = false;
+  bool voice_ = true;
 };
 
 // The advertising service: start, readiness of a placement, show; events come back through

@@ -12,7 +12,7 @@ namespace {
 // use. Chinese is the simplified script of the mainland's schools; espeak-ng reads it only from
 // pinyin.
 constexpr language k_languages[] = {
-    {"en", "English", false, script::latin, ".", ",", "en-gb"},
+    {"en", "English", false, script::latin, ".", ",", "en-gb", {}, true},
     {"es", "Español", false, script::latin, ",", ".", "es"},
     {"fr", "Français", false, script::latin, ",", "\u00A0", "fr"},
     {"de", "Deutsch", false, script::latin, ",", ".", "de"},

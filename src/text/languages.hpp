@@ -22,6 +22,9 @@ struct language {
   // The shaped text's fonts in content/fonts/CODE/, the script's own first; none for the
   // languages Courier Prime draws.
   std::array<std::string_view, 2> fonts{};
+  // Whether its texts have readings made with that voice; without them the settings card
+  // says there is no voice and nothing is read aloud.
+  bool readings = false;
 };
 
 // English first, then the others in the settings card's order.

@@ -51,10 +51,10 @@ TEST(choices, defaults_are_those_of_the_game_without_a_file) {
   const struct {
     const char* key;
     double value;
-  } cases[] = {{"helpers", 1},       {"hints_seen", 0}, {"names", 0},    {"easy_reading", 0},
-               {"ufo_hunt", 1},      {"sound", 1},      {"master", 0.8}, {"effects", 1},
-               {"score", 1},         {"reading", 1},    {"captions", 1}, {"real_motions", 0},
-               {"reduced_motion", 0}};
+  } cases[] = {{"helpers", 1},        {"hints_seen", 0}, {"names", 0},    {"easy_reading", 0},
+               {"ufo_hunt", 1},       {"sound", 1},      {"master", 0.8}, {"effects", 1},
+               {"score", 1},          {"reading", 1},    {"captions", 1}, {"real_motions", 0},
+               {"reduced_motion", 0}, {"language", 0}};
   for (const auto& c : cases) {
     const choice* found = find_choice(c.key);
     ASSERT_NE(found, nullptr) << c.key;
@@ -130,8 +130,8 @@ TEST(settings_layout, a_full_panel_turns_pages_and_keeps_close_at_its_foot) {
   }
 }
 
-// The helpers' seven choices turn the left panel's pages three at a time, with More and Close
-// on each; the sound panel's five fit one.
+// The helpers' seven choices and the language turn the left panel's pages three at a time, with
+// More and Close on each; the sound panel's five fit one.
 TEST(settings_layout, the_game_s_own_choices_fill_three_left_pages_and_one_right) {
   const settings_layout l;
   EXPECT_EQ(l.pages(0), 3);
@@ -140,7 +140,8 @@ TEST(settings_layout, the_game_s_own_choices_fill_three_left_pages_and_one_right
   EXPECT_EQ(keys_of(l, 0), (keys{"names", "easy_reading", "ufo_hunt", "more", "close"}));
   EXPECT_EQ(keys_of(l.turned(0), 0),
             (keys{"hints_seen", "real_motions", "captions", "more", "close"}));
-  EXPECT_EQ(keys_of(l.turned(0).turned(0), 0), (keys{"reduced_motion", "more", "close"}));
+  EXPECT_EQ(keys_of(l.turned(0).turned(0), 0),
+            (keys{"reduced_motion", "language", "more", "close"}));
   EXPECT_EQ(keys_of(l, 1), (keys{"sound", "master", "effects", "score", "reading"}));
 }
 
@@ -168,7 +169,8 @@ TEST(given_choices, are_checked_by_the_table) {
     bool ok;
   } cases[] = {{"helpers", 0, true},    {"names", 1, true},    {"master", 0.35, true},
                {"names", 2, false},     {"names", 0.5, false}, {"master", 1.5, false},
-               {"master", -0.1, false}, {"volume", 1, false},  {"", 1, false}};
+               {"master", -0.1, false}, {"volume", 1, false},  {"", 1, false},
+               {"language", 1, false}};
   for (const auto& c : cases) {
     std::string why;
     EXPECT_EQ(check_given_choice(c.key, c.value, why), c.ok) << c.key << "=" << c.value;

@@ -2,6 +2,7 @@
 // does nothing else), and every row changes its choice at once and keeps it in its file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,9 @@
 #include "guide/settings_rows.hpp"
 #include "guide_session.hpp"
 #include "platform/sound_settings.hpp"
+#include "render/shaping/shaper.hpp"
+#include "text/catalogue.hpp"
+#include "text/languages.hpp"
 
 namespace sc {
 namespace {
@@ -23,21 +27,25 @@ const settings_row_place& place_of(std::string_view r) {
   throw std::runtime_error("no such row");
 }
 
-// Taps the row as a child finds it: on a panel with pages, More is tapped until its page shows.
+// Taps the row as a child finds it: on a panel with pages, More is tapped until its page shows
+// (from whichever page the card shows now).
 void tap_row(guide_session& g, std::string_view r) {
   const choice* c = find_choice(r);
   const int panel = c != nullptr ? c->row.panel : 0;
-  settings_layout l;
-  for (int turn = 0; turn <= l.pages(panel); ++turn) {
+  const settings_card* card = g.w().find<settings_card>();
+  if (card == nullptr) throw std::runtime_error("no card");
+  for (int turn = 0; turn <= card->layout().pages(panel); ++turn) {
+    const settings_layout& l = card->layout();
     for (const settings_row_place& p : l.places()) {
       if (p.key != r) continue;
       g.tap((p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2);
       return;
     }
     for (const settings_row_place& p : l.places())
-      if (p.kind == row_kind::more && p.panel == panel)
+      if (p.kind == row_kind::more && p.panel == panel) {
         g.tap((p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2);
-    l = l.turned(panel);
+        break;
+      }
   }
   throw std::runtime_error("no such row");
 }
@@ -146,6 +154,41 @@ TEST(settings_card, each_helper_row_flips_its_choice_and_guide_txt_keeps_it) {
     EXPECT_EQ(third.gs().guide.*c.choice, before.*c.choice) << first.read_guide();
     EXPECT_EQ(first.count<settings_card>(), 1) << "a row keeps the card open";
   }
+}
+
+// Each tap on the Language row speaks the next language at once, its name in its own script,
+// and keeps it in language.txt; a language without readings says so and reads nothing aloud.
+TEST(settings_card, the_language_row_steps_through_every_language_and_keeps_the_choice) {
+  struct english_after {
+    ~english_after() {
+      set_current_catalogue(catalogue{});
+      set_current_language(english());
+      text_shaper().clear();
+    }
+  } reset;
+  guide_session g;
+  g.start();
+  g.frames(2);
+  open_card(g);
+  EXPECT_EQ(settings_row_value(g.w(), "language"), "English");
+  EXPECT_EQ(settings_row_value(g.w(), "reading"), "ON");
+  const auto all = languages();
+  for (std::size_t i = 1; i <= all.size(); ++i) {
+    const language& want = all[i % all.size()];
+    tap_row(g, "language");
+    EXPECT_EQ(&current_language(), &want);
+    EXPECT_EQ(settings_row_value(g.w(), "language"), want.own_name);
+    EXPECT_EQ(read_file(g.os.join(g.data.path, "language.txt")), std::string(want.code) + "\n");
+    EXPECT_EQ(g.count<settings_card>(), 1) << "the row keeps the card open";
+    g.os.sounds.clear();
+    g.os.read_aloud("Jupiter is the biggest planet.");
+    const bool heard = std::find_if(g.os.sounds.begin(), g.os.sounds.end(), [](auto& s) {
+                         return s.rfind("read ", 0) == 0;
+                       }) != g.os.sounds.end();
+    EXPECT_EQ(heard, want.readings) << want.code;
+    EXPECT_EQ(settings_row_value(g.w(), "reading"), want.readings ? "ON" : "NO VOICE") << want.code;
+  }
+  EXPECT_EQ(g.read_guide().find("language"), std::string::npos) << "guide.txt is the helpers'";
 }
 
 TEST(settings_card, first_steps_asked_for_again_come_on_the_next_visit) {

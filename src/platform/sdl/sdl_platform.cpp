@@ -50,7 +50,7 @@ void sdl_platform::play_score(std::string_view name) {
 
 void sdl_platform::read_aloud(std::string_view text) {
   headless_platform::read_aloud(text);
-  sound_.read_aloud(text);
+  if (has_voice()) sound_.read_aloud(text);
 }
 
 bool sdl_platform::words_sounding() const {
