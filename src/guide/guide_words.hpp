@@ -2,6 +2,8 @@
 // catalogues in one place.
 #pragma once
 
+#include "text/catalogue.hpp"
+
 namespace sc::words {
 
 inline constexpr const char* flying_to = "Flying to ";
@@ -13,10 +15,10 @@ inline constexpr const char* enlarge_name = "Makes it bigger";
 inline constexpr const char* shrink_name = "Makes it smaller";
 
 // The time status: "1 s = 19 days" and the like come from time_words.
-inline constexpr const char* time_stopped = "Time: stopped";
-inline constexpr const char* time_normal = "Time: normal";
-inline constexpr const char* time_faster = "Time: faster";
-inline constexpr const char* time_slower = "Time: slower";
-inline constexpr const char* time_backwards = "Time: backwards";
+inline constexpr text_ref time_stopped = tx("time.stopped", "Time: stopped");
+inline constexpr text_ref time_normal = tx("time.normal", "Time: normal");
+inline constexpr text_ref time_faster = tx("time.faster", "Time: faster");
+inline constexpr text_ref time_slower = tx("time.slower", "Time: slower");
+inline constexpr text_ref time_backwards = tx("time.backwards", "Time: backwards");
 
 }  // namespace sc::words

@@ -11,6 +11,9 @@
 #include "guide/guide_words.hpp"
 #include "guide/time_halt.hpp"
 #include "render/renderer.hpp"
+#include "render/shaping/shaper.hpp"
+#include "text/catalogue.hpp"
+#include "text/string_helpers.hpp"
 
 namespace sc {
 
@@ -24,38 +27,47 @@ constexpr double k_glyph = 14.4;
 
 }  // namespace
 
-void time_status_text(double time_scale, int fps, std::array<char, 48>& out) {
+void time_status_text(double time_scale, int fps, std::array<char, 128>& out) {
   const double normal = 1.0 / (24.0 * fps);
   const double per_second = time_scale * fps;  // days a second
   const double d = std::abs(per_second);
-  const char* fixed = nullptr;
+  const text_ref* fixed = nullptr;
   // The halt button's own test, so the two always agree.
   if (std::abs(time_scale) < 1e-12)
-    fixed = words::time_stopped;
+    fixed = &words::time_stopped;
   else if (std::abs(time_scale - normal) < 1e-9 * normal)
-    fixed = words::time_normal;
+    fixed = &words::time_normal;
   else if (d < 1)
-    fixed = per_second < 0 ? words::time_backwards
-            : d > 1.0 / 24 ? words::time_faster
-                           : words::time_slower;
+    fixed = per_second < 0 ? &words::time_backwards
+            : d > 1.0 / 24 ? &words::time_faster
+                           : &words::time_slower;
   if (fixed != nullptr) {
-    std::snprintf(out.data(), out.size(), "%s", fixed);
+    fill_into(out.data(), out.size(), tr(*fixed), {});
     return;
   }
-  const char* back = per_second < 0 ? " back" : "";
-  if (d >= 2 * k_days_per_year)
-    std::snprintf(out.data(), out.size(), "1 s = %.0f years%s", std::round(d / k_days_per_year),
-                  back);
-  else
-    std::snprintf(out.data(), out.size(), "1 s = %.0f day%s%s", std::round(d),
-                  std::round(d) == 1 ? "" : "s", back);
+  const bool back = per_second < 0, years = d >= 2 * k_days_per_year;
+  const double n = std::round(years ? d / k_days_per_year : d);
+  std::array<char, 32> number{};
+  std::snprintf(number.data(), number.size(), "%.0f", n);
+  const auto count = static_cast<std::int64_t>(std::min(n, 1e15));
+  const std::string_view form =
+      years
+          ? (back ? tr_n("time.status_years_back", "1 s = %s year back", "1 s = %s years back",
+                         count)
+                  : tr_n("time.status_years", "1 s = %s year", "1 s = %s years", count))
+          : (back ? tr_n("time.status_days_back", "1 s = %s day back", "1 s = %s days back", count)
+                  : tr_n("time.status_days", "1 s = %s day", "1 s = %s days", count));
+  fill_into(out.data(), out.size(), form, {number.data()});
 }
 
 void time_status::gui(renderer& r) {
   time_status_text(state(world()).time_scale, world().fps(), text_);
   const gui_space g = gui_space_of(r, world());
   const double s = k_scale * guide_text_scale(world());
-  const double w = k_glyph * s * static_cast<double>(std::strlen(text_.data()));
+  // Courier advances alike for every letter; shaped text is measured.
+  shaper& sh = text_shaper();
+  const double w = s * (sh.loaded() ? sh.width(text_.data())
+                                    : k_glyph * static_cast<double>(utf8_length(text_.data())));
   const double half = 15 * s;
   // Beside the halt button wherever the window's top-right corner takes it.
   const double right = k_right + r.surround_x(), y = k_y - r.surround_y();

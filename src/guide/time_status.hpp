@@ -10,7 +10,7 @@ namespace sc {
 
 // The status for a time scale in days per frame at `fps` frames a second, written into `out`
 // so the frame loop builds it without allocating.
-void time_status_text(double time_scale, int fps, std::array<char, 48>& out);
+void time_status_text(double time_scale, int fps, std::array<char, 128>& out);
 
 class time_status : public entity {
   SC_KIND(time_status, entity)
@@ -18,7 +18,7 @@ class time_status : public entity {
   void gui(renderer& r) override;
 
  private:
-  std::array<char, 48> text_{};
+  std::array<char, 128> text_{};
 };
 
 }  // namespace sc

@@ -10,6 +10,7 @@
 #include "guide/guide_draw.hpp"
 #include "render/renderer.hpp"
 #include "ship/player.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 
@@ -22,20 +23,25 @@ constexpr double k_x = 928, k_y = 214;
 
 }  // namespace
 
-void time_words_text(double days_per_second, std::array<char, 48>& out, double days_per_year) {
+void time_words_text(double days_per_second, std::array<char, 128>& out, double days_per_year) {
   out[0] = '\0';
   const double d = std::abs(days_per_second);
   if (!(d >= 1) || !std::isfinite(d)) return;
-  const char* back = days_per_second < 0 ? " back" : "";
+  const bool back = days_per_second < 0;
   // Two years and more read better in years; below that, days.
-  if (d >= 2 * days_per_year) {
-    const double years = std::round(d / days_per_year);
-    std::snprintf(out.data(), out.size(), "1 second = %.0f years%s", years, back);
-  } else {
-    const double days = std::round(d);
-    std::snprintf(out.data(), out.size(), "1 second = %.0f day%s%s", days, days == 1 ? "" : "s",
-                  back);
-  }
+  const bool years = d >= 2 * days_per_year;
+  const double n = std::round(years ? d / days_per_year : d);
+  std::array<char, 32> number{};
+  std::snprintf(number.data(), number.size(), "%.0f", n);
+  const auto count = static_cast<std::int64_t>(std::min(n, 1e15));
+  const std::string_view form =
+      years ? (back ? tr_n("time.words_years_back", "1 second = %s year back",
+                           "1 second = %s years back", count)
+                    : tr_n("time.words_years", "1 second = %s year", "1 second = %s years", count))
+            : (back ? tr_n("time.words_days_back", "1 second = %s day back",
+                           "1 second = %s days back", count)
+                    : tr_n("time.words_days", "1 second = %s day", "1 second = %s days", count));
+  fill_into(out.data(), out.size(), form, {number.data()});
 }
 
 void time_words::gui(renderer& r) {

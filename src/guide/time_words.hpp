@@ -11,7 +11,7 @@ namespace sc {
 // The line for `days_per_second`, or an empty text when the scale is under a day a second; a
 // year is `days_per_year` (the game passes the Earth's from the figures table). Written into
 // `out`, so the frame loop builds it without allocating.
-void time_words_text(double days_per_second, std::array<char, 48>& out,
+void time_words_text(double days_per_second, std::array<char, 128>& out,
                      double days_per_year = 365.25);
 
 class time_words : public entity {
@@ -20,7 +20,7 @@ class time_words : public entity {
   void gui(renderer& r) override;
 
  private:
-  std::array<char, 48> text_{};
+  std::array<char, 128> text_{};
 };
 
 }  // namespace sc

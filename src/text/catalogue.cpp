@@ -59,17 +59,19 @@ void set_current_catalogue(catalogue c) {
 
 namespace sc {
 
-std::string fill(std::string_view form, std::initializer_list<std::string_view> values) {
-  std::string out;
-  std::size_t next = 0;
+namespace {
+
+// Hands put() the form's pieces with its placeholders filled.
+template <class Put>
+void fill_with(std::string_view form, std::initializer_list<std::string_view> values, Put put) {
+  std::size_t next = 0, run = 0;
   for (std::size_t i = 0; i < form.size(); ++i) {
-    if (form[i] != '%' || i + 1 >= form.size()) {
-      out += form[i];
-      continue;
-    }
+    if (form[i] != '%' || i + 1 >= form.size()) continue;
+    put(form.substr(run, i - run));
+    run = i;
     if (form[i + 1] == '%') {
-      out += '%';
-      ++i;
+      put("%");
+      run = ++i + 1;
       continue;
     }
     std::size_t which = next, j = i + 1;
@@ -79,13 +81,39 @@ std::string fill(std::string_view form, std::initializer_list<std::string_view> 
     } else {
       ++next;
     }
-    if (form[j] != 's') {
-      out += form[i];
-      continue;
-    }
-    if (which < values.size()) out += *(values.begin() + which);
+    if (form[j] != 's') continue;  // not a placeholder: the '%' stays in the run
+    if (which < values.size()) put(*(values.begin() + which));
     i = j;
+    run = j + 1;
   }
+  put(form.substr(run));
+}
+
+}  // namespace
+
+std::string fill(std::string_view form, std::initializer_list<std::string_view> values) {
+  std::string out;
+  fill_with(form, values, [&](std::string_view piece) { out += piece; });
+  return out;
+}
+
+const char* fill_into(char* out, std::size_t size, std::string_view form,
+                      std::initializer_list<std::string_view> values) {
+  if (size == 0) return out;
+  std::size_t n = 0;
+  fill_with(form, values, [&](std::string_view piece) {
+    const std::size_t room = size - 1 - n, take = piece.size() < room ? piece.size() : room;
+    for (std::size_t k = 0; k < take; ++k) out[n++] = piece[k];
+  });
+  // A character cut in two is left out whole.
+  if (n == size - 1 && n > 0) {
+    std::size_t lead = n - 1;
+    while (lead > 0 && (static_cast<unsigned char>(out[lead]) & 0xC0) == 0x80) --lead;
+    const unsigned char c = static_cast<unsigned char>(out[lead]);
+    const std::size_t len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    if (lead + len > n) n = lead;
+  }
+  out[n] = '\0';
   return out;
 }
 

@@ -71,5 +71,9 @@ namespace sc {
 // A translated form with its %s placeholders filled in order, or by number as %1$s, %2$s when
 // a language needs another order; "%%" is one "%". Allocates: for texts made once, not per frame.
 std::string fill(std::string_view form, std::initializer_list<std::string_view> values);
+// The same into out (always terminated, cut at a whole character when full), for texts made
+// every frame; gives out.
+const char* fill_into(char* out, std::size_t size, std::string_view form,
+                      std::initializer_list<std::string_view> values);
 
 }  // namespace sc

@@ -43,7 +43,7 @@ TEST(time_status, says_each_state_of_time) {
       {-19.0 / fps, "1 s = 19 days back"},
       {3 * 365.25 / fps, "1 s = 3 years"},
   };
-  std::array<char, 48> out{};
+  std::array<char, 128> out{};
   for (const auto& r : rows) {
     time_status_text(r.scale, fps, out);
     EXPECT_EQ(std::string(out.data()), r.text) << r.scale;

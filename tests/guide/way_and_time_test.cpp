@@ -4,15 +4,19 @@
 
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "bodies/bodies.hpp"
 #include "engine/math.hpp"
 #include "game/player_base.hpp"
 #include "guide/body_row.hpp"
 #include "guide/time_halt.hpp"
+#include "guide/time_status.hpp"
 #include "guide/time_words.hpp"
 #include "guide/way_arrows.hpp"
 #include "guide_session.hpp"
+#include "text/catalogue.hpp"
 
 namespace sc {
 namespace {
@@ -116,7 +120,7 @@ TEST(time_words, large_scales_read_in_days_or_years) {
       {1e9, "1 second = 2737851 years"},
       {std::nan(""), ""},
   };
-  std::array<char, 48> out{};
+  std::array<char, 128> out{};
   for (const row& r : rows) {
     time_words_text(r.days_per_second, out);
     EXPECT_STREQ(out.data(), r.text) << r.days_per_second;
@@ -124,6 +128,47 @@ TEST(time_words, large_scales_read_in_days_or_years) {
   // The game counts in the Earth's year of the figures table, 365.256 days.
   time_words_text(1e9, out, 365.256);
   EXPECT_STREQ(out.data(), "1 second = 2737806 years");
+}
+
+// In the shipped catalogues the counts take their language's forms: Polish has three, Arabic
+// six; the time panel's own words follow the language too.
+TEST(time_words, read_in_the_chosen_language_with_its_plural_forms) {
+  struct row {
+    const char* code;
+    double days_per_second;
+    const char* text;
+  };
+  const row rows[] = {
+      {"pl", 1, "1 sekunda = 1 dzień"},
+      {"pl", 2, "1 sekunda = 2 dni"},
+      {"pl", 5, "1 sekunda = 5 dni"},
+      {"pl", 21, "1 sekunda = 21 dni"},
+      {"pl", -22, "1 sekunda = 22 dni wstecz"},
+      {"pl", 3 * 365.25, "1 sekunda = 3 lata"},
+      {"pl", 5 * 365.25, "1 sekunda = 5 lat"},
+      {"ar", 2, "1 ثانية = 2 يوم"},
+      {"ar", 5, "1 ثانية = 5 أيام"},
+      {"ar", 21, "1 ثانية = 21 يومًا"},
+      {"ja", 19.2, "1秒 = 19日"},
+      {"ja", -19.2, "1秒 = 19日さかのぼる"},
+  };
+  struct english_after {
+    ~english_after() { set_current_catalogue(catalogue{}); }
+  } reset;
+  std::array<char, 128> out{};
+  for (const row& r : rows) {
+    std::ifstream in(std::string(SC_CONTENT_DIR) + "/po/" + r.code + ".po", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    catalogue c;
+    std::string error;
+    ASSERT_TRUE(c.load(text.str(), error)) << r.code << ": " << error;
+    set_current_catalogue(std::move(c));
+    time_words_text(r.days_per_second, out);
+    EXPECT_STREQ(out.data(), r.text) << r.code << " " << r.days_per_second;
+  }
+  time_status_text(0, 30, out);
+  EXPECT_STREQ(out.data(), "時間: 止まっている");
 }
 
 TEST(time_words, the_line_shows_under_the_time_panel_only_while_it_shows) {

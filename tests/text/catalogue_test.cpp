@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 #include <vector>
 
@@ -145,6 +147,32 @@ TEST(po_file, reports_where_a_malformed_file_goes_wrong) {
     catalogue c;
     EXPECT_FALSE(c.load(r.text, error));
     EXPECT_TRUE(c.empty());
+  }
+}
+
+// Filled into a buffer as fill() would fill a string, never cutting a character in two.
+TEST(fill_into, gives_what_fill_gives_and_cuts_at_a_whole_character) {
+  struct row {
+    const char* form;
+    std::size_t size;
+    const char* want;
+  };
+  const row rows[] = {
+      {"1 s = %s days", 64, "1 s = 19 days"},
+      {"%2$s में से %1$s", 64, "ab में से 19"},
+      {"100%% %s", 64, "100% 19"},
+      {"%d %s", 64, "%d ab"},
+      {"ab日本", 6, "ab日"},  // 2 + 3 bytes fit, the second character does not
+      {"ab日本", 5, "ab"},
+      {"%s日", 3, "19"},
+  };
+  for (const row& r : rows) {
+    std::array<char, 64> out{};
+    fill_into(out.data(), r.size, r.form, {"19", "ab"});
+    EXPECT_STREQ(out.data(), r.want) << r.form;
+    if (r.size == 64) {
+      EXPECT_EQ(fill(r.form, {"19", "ab"}), r.want) << r.form;
+    }
   }
 }
 
