@@ -41,6 +41,12 @@ bool load_fonts(world& w, const language& l, std::string& why) {
 }  // namespace
 
 bool load_language(world& w, const language& l) {
+  // Already spoken: a second world in the process (the window's throwaway visit) asks for the
+  // game's language and must neither read it again nor reset the shaper under the game.
+  if (&l != &english() && &l == &current_language() && !current_catalogue().empty()) {
+    w.os().set_speech_language(std::string(l.code), std::string(l.voice));
+    return true;
+  }
   if (&l == &english()) {
     set_current_catalogue(catalogue{});
     set_current_language(l);

@@ -7,6 +7,7 @@
 #include "game/assets.hpp"
 #include "platform/headless_platform.hpp"
 #include "session/game_session.hpp"
+#include "text/languages.hpp"
 
 namespace sc {
 
@@ -34,6 +35,9 @@ throwaway_visit::throwaway_visit(renderer& gfx, const std::string& content_dir)
   os_->keep_history = false;
   os_->video().keep_history = false;
   os_->video().ready = true;
+  // The game's own language: the visit's start-up chooses it as the game's did, instead of
+  // turning the whole process back to English, and draws the glyphs the player will see.
+  os_->set_languages(std::string(current_language().code), {});
   with_own_tweens([&] { session_ = std::make_unique<game_session>(*os_, gfx, 1); });
 }
 

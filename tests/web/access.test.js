@@ -66,6 +66,22 @@ for (const [query, lang] of [['', 'en-GB'], ['&lang=es', 'es']]) {
   });
 }
 
+// The start-up plays a throwaway visit to warm the renderer up; it once turned the whole game
+// back to English. After it, the start screen's EXPLORE still speaks the page's language.
+test('the page\'s language holds after the start-up\'s warm-up visit', async () => {
+  const shots = {};
+  for (const query of ['', '&lang=es']) {
+    const page = await openGame(browser, server.url + 'index.html?nosw&trace=1' + query);
+    await waitFrame(page, (t) => t.screen === 'rm_start' && entity(t, 'button_missions'), 'the start screen', 60000);
+    await page.waitForFunction(() => Module.scPrepared, {timeout: 60000});
+    await new Promise((r) => setTimeout(r, 500));
+    const c = toPage(640, 250, 1280, 800);
+    shots[query] = await page.screenshot({clip: {x: c.x - 150, y: c.y - 40, width: 300, height: 80}});
+    await page.close();
+  }
+  assert.notDeepStrictEqual(shots['&lang=es'], shots[''], 'EXPLORE is drawn in Spanish, not English');
+});
+
 test('a mission is announced from its goal to the verdict', async () => {
   // The README's first mission, played by its example script: the Great Red Spot, answered
   // wrongly ("Saturn"), so the verdict names the right answer.
