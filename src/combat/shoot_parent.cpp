@@ -3,6 +3,7 @@
 #include "combat/bullet_parent.hpp"
 #include "engine/world.hpp"
 #include "game/assets.hpp"
+#include "game/game_state.hpp"
 #include "game/sounds.hpp"
 #include "platform/platform.hpp"
 #include "render/renderer.hpp"
@@ -17,6 +18,10 @@ constexpr double k_bullet_speed = 5;
 constexpr double k_grow_factor = 2;
 constexpr double k_button_alpha = 0.5;
 constexpr double k_lit_alpha = 0.9;  // pressed, with less motion: brighter instead of bigger
+// With the helpers on the red shot is drawn darker: to about one boy in twelve the green and the
+// red look alike, but not the light and the dark, whatever the colour vision.
+constexpr rgb k_shrink_dark{170, 170, 170};
+constexpr double k_enlarge_light_alpha = 0.8;
 
 template <class T>
 bullet_kind bullet_of() {
@@ -61,8 +66,12 @@ void shoot_parent::draw(renderer& r) {
   r.set_alpha(1);
   r.set_colour(colours::white);
   const button_look look = look_of(*this, feedback);
-  r.image(*sprite_index, 0, x, y, look.xscale, look.yscale, 0, colours::white,
-          look.lit ? k_lit_alpha : k_button_alpha);
+  const bool helped = state(*this).guide.on;
+  const bool darker = helped && is<button_shoot_shrink>();
+  const bool lighter = helped && is<button_shoot_enlarge>();
+  r.image(*sprite_index, 0, x, y, look.xscale, look.yscale, 0,
+          darker ? k_shrink_dark : colours::white,
+          look.lit ? k_lit_alpha : (lighter ? k_enlarge_light_alpha : k_button_alpha));
   r.set_lighting(true);
 }
 

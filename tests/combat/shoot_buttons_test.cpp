@@ -91,6 +91,7 @@ TEST(shoot_buttons, feedback_raises_the_button_and_returns_it_to_rest) {
 
 TEST(shoot_buttons, draw_half_transparent_in_the_800_high_overlay_space) {
   combat_world t;
+  t.gs.guide.on = false;  // as the game is without its helpers
   t.gfx.clear();
   t.frames(1);
   int seen = 0;
@@ -105,6 +106,32 @@ TEST(shoot_buttons, draw_half_transparent_in_the_800_high_overlay_space) {
     EXPECT_FALSE(c.state.fog);
     EXPECT_EQ(c.state.alpha, 1);
     EXPECT_EQ(c.alpha, 0.5);
+    EXPECT_EQ(c.blend, colours::white) << c.texture;
+  }
+  EXPECT_EQ(seen, 3);
+}
+
+// With the helpers on the + is lighter and the - darker, so that they differ in lightness for
+// a child who sees green and red alike; the info button stays as it is.
+TEST(shoot_buttons, with_the_helpers_the_enlarge_is_lighter_and_the_shrink_darker) {
+  combat_world t;
+  t.gfx.clear();
+  t.frames(1);
+  int seen = 0;
+  for (const draw_call& c : t.gfx.calls()) {
+    if (c.op != draw_op::image || c.texture.rfind("spr_shoot_", 0) != 0) continue;
+    ++seen;
+    if (c.texture == "spr_shoot_enlarge") {
+      EXPECT_GT(c.alpha, 0.5);
+      EXPECT_EQ(c.blend, colours::white);
+    } else if (c.texture == "spr_shoot_shrink") {
+      EXPECT_EQ(c.alpha, 0.5);
+      EXPECT_LT(c.blend.r, 255);
+      EXPECT_EQ(c.blend.r, c.blend.g) << "darker, not another colour";
+    } else {
+      EXPECT_EQ(c.alpha, 0.5);
+      EXPECT_EQ(c.blend, colours::white);
+    }
   }
   EXPECT_EQ(seen, 3);
 }
