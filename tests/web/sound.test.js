@@ -179,3 +179,74 @@ test('the service worker keeps a fetched reading for a visit without the network
   assert.strictEqual(status, 200, 'the reading comes from the cache with the server gone');
   await page.close();
 });
+
+// What the page hands the browser to play, tapped where SDL gives WebAudio its samples (its
+// script processor's output buffers), so the test hears the page's own output rather than the
+// mixer's meter. Installed before the page's scripts run.
+function tapAudioOutput() {
+  const tap = {chunks: [], rate: 0};
+  window.scTap = tap;
+  const make = AudioContext.prototype.createScriptProcessor;
+  const slot = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
+  AudioContext.prototype.createScriptProcessor = function (...args) {
+    const node = make.apply(this, args);
+    tap.rate = this.sampleRate;
+    Object.defineProperty(node, 'onaudioprocess', {
+      get: () => slot.get.call(node),
+      set: (fill) => slot.set.call(node, (e) => {
+        fill(e);
+        tap.chunks.push(Array.from(e.outputBuffer.getChannelData(0)));
+      }),
+    });
+    return node;
+  };
+}
+
+test('the page\'s own output holds silence, then the fact\'s chime and its words, unclipped', async () => {
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await context.newPage();
+  page.lines = [];
+  page.on('console', (m) => page.lines.push(m.text()));
+  await page.evaluateOnNewDocument(tapAudioOutput);
+  await page.setViewport({width: 1280, height: 800});
+  await page.goto(server.url + 'index.html?nosw&trace=1&' + facingTheSun);
+  await musicOff(page);
+  // The first click starts the page's sound; the info shot's own sound is over within a second.
+  await waitFrame(page, (t) => t.screen === 'rm_solar_system' && t.frame > 32, 'the turn to the Sun');
+  const corner = toPage(30, 780, 1280, 800);
+  await page.mouse.click(corner.x, corner.y);
+  await page.waitForFunction('Module.SDL2.audioContext.state === "running"', {timeout: 5000});
+  await sleep(1500);
+  const before = await page.evaluate(() => window.scTap.chunks.reduce((n, c) => n + c.length, 0));
+  await showFact(page);
+  await arrived(page, 'readings/');
+  await sleep(5000);
+  const {chunks, rate} = await page.evaluate(() => window.scTap);
+  await context.close();
+  const s = Float32Array.from(chunks.flat());
+  assert.ok(rate > 0 && s.length > before + 5 * rate, `${s.length} samples at ${rate} Hz`);
+  // Kept for listening: 16-bit mono WAV at the page's rate.
+  const keep = path.join(root, 'build/web/ci/sound');
+  fs.mkdirSync(keep, {recursive: true});
+  const pcm = Buffer.alloc(s.length * 2);
+  s.forEach((v, i) => pcm.writeInt16LE(Math.max(-32768, Math.min(32767, Math.round(v * 32767))), i * 2));
+  const head = Buffer.alloc(44);
+  head.write('RIFF', 0); head.writeUInt32LE(36 + pcm.length, 4); head.write('WAVEfmt ', 8);
+  head.writeUInt32LE(16, 16); head.writeUInt16LE(1, 20); head.writeUInt16LE(1, 22);
+  head.writeUInt32LE(rate, 24); head.writeUInt32LE(rate * 2, 28); head.writeUInt16LE(2, 32);
+  head.writeUInt16LE(16, 34); head.write('data', 36); head.writeUInt32LE(pcm.length, 40);
+  fs.writeFileSync(path.join(keep, 'fact.wav'), Buffer.concat([head, pcm]));
+
+  // Each 50 ms's loudest sample, in dB under full scale.
+  const bin = Math.round(rate / 20);
+  const level = (from, to) => {
+    let peak = 0;
+    for (let i = from; i < to; ++i) peak = Math.max(peak, Math.abs(s[i]));
+    return peak > 0 ? 20 * Math.log10(peak) : -120;
+  };
+  assert.ok(level(before - rate / 2, before) < -60, 'silence before the info shot, with the music off');
+  let sounding = 0;
+  for (let i = before; i + bin <= s.length; i += bin) if (level(i, i + bin) > -40) ++sounding;
+  assert.ok(sounding * 0.05 > 2.5, `the chime and the words sound for ${(sounding * 0.05).toFixed(2)} s`);
+  assert.ok(level(before, s.length) < -0.1, 'nothing reaches full scale');
+});
