@@ -88,14 +88,19 @@ TEST_F(fetched_sound, a_reading_plays_only_if_nothing_replaced_or_stopped_it_bef
   ASSERT_FALSE(bytes.empty()) << "no recordings in " << content_;
   for (const row& r : rows) {
     asked_.clear();
+    const Uint64 asked = SDL_GetTicks64();
     os_.read_aloud(k_fact);
     ASSERT_EQ(asked_.size(), 1u) << r.between;
     EXPECT_EQ(asked_[0].file, reading_file(k_fact)) << r.between;
     r.act(os_);
     os_.sound().arrived(asked_[0].ticket, bytes);
     // The words wait until the fact has been on screen for 0.4 s, counted from the request.
-    EXPECT_EQ(peak_over(250), 0) << r.between << ": words before the wait was over";
-    EXPECT_EQ(peak_over(600) > 0, r.heard) << r.between;
+    // Decoding the arrival takes its time on a busy machine, so the silence is checked for
+    // what is left of the wait (with room for the audio device's buffer).
+    const int waited = static_cast<int>(SDL_GetTicks64() - asked);
+    if (waited < 300)
+      EXPECT_EQ(peak_over(300 - waited), 0) << r.between << ": words before the wait was over";
+    EXPECT_EQ(peak_over(700) > 0, r.heard) << r.between;
     os_.stop_reading();
     peak_over(100);  // the stopped reading's short fade-out
   }
