@@ -6,13 +6,13 @@
 
 namespace sc::words {
 
-inline constexpr const char* flying_to = "Flying to ";
+inline constexpr text_ref flying_to = tx("guide.flying_to", "Flying to %s");
 inline constexpr const char* stop = "Stop";
 
 // A shot that met nothing, and the shoot buttons' names on their first use.
-inline constexpr const char* aim_first = "Aim at a planet first";
-inline constexpr const char* enlarge_name = "Makes it bigger";
-inline constexpr const char* shrink_name = "Makes it smaller";
+inline constexpr text_ref aim_first = tx("guide.aim_first", "Aim at a planet first");
+inline constexpr text_ref enlarge_name = tx("guide.enlarge_name", "Makes it bigger");
+inline constexpr text_ref shrink_name = tx("guide.shrink_name", "Makes it smaller");
 
 // The time status: "1 s = 19 days" and the like come from time_words.
 inline constexpr text_ref time_stopped = tx("time.stopped", "Time: stopped");

@@ -8,6 +8,9 @@
 #include "guide/guide_draw.hpp"
 #include "guide/guide_words.hpp"
 #include "render/renderer.hpp"
+#include "render/shaping/shaper.hpp"
+#include "text/catalogue.hpp"
+#include "text/string_helpers.hpp"
 
 namespace sc {
 
@@ -29,9 +32,11 @@ void name_on_first_use(class world& w, double& frames) {
   if (w.count<Bullet>() > 0) frames = k_shot_words_frames;
 }
 
-void plate(renderer& r, const gui_space& g, double right, double y, const char* text, double s,
+void plate(renderer& r, const gui_space& g, double right, double y, std::string_view text, double s,
            double alpha, halign h) {
-  const double w = k_glyph * s * static_cast<double>(std::char_traits<char>::length(text));
+  // Courier advances alike for every letter; shaped text is measured.
+  shaper& sh = text_shaper();
+  const double w = s * (sh.loaded() ? sh.width(text) : k_glyph * double(utf8_length(text)));
   const double left = h == halign::right ? right - w : right - w / 2;
   const double half = 16 * s;
   guide_panel(r, g.x(left - 10), g.y(y - half), g.x(left + w + 10), g.y(y + half), 0.85 * alpha);
@@ -66,12 +71,13 @@ void shot_words::gui(renderer& r) {
   const gui_space g = gui_space_of(r, world());
   const double s = guide_text_scale(world());
   const auto fade = [](double frames) { return std::min(1.0, frames / 15); };
-  if (missed > 0) plate(r, g, k_aim_x, k_aim_y, words::aim_first, s, fade(missed), halign::center);
+  if (missed > 0)
+    plate(r, g, k_aim_x, k_aim_y, tr(words::aim_first), s, fade(missed), halign::center);
   if (enlarge_named > 0)
-    plate(r, g, k_name_right, k_enlarge_y, words::enlarge_name, 0.8 * s, fade(enlarge_named),
+    plate(r, g, k_name_right, k_enlarge_y, tr(words::enlarge_name), 0.8 * s, fade(enlarge_named),
           halign::right);
   if (shrink_named > 0)
-    plate(r, g, k_name_right, k_shrink_y, words::shrink_name, 0.8 * s, fade(shrink_named),
+    plate(r, g, k_name_right, k_shrink_y, tr(words::shrink_name), 0.8 * s, fade(shrink_named),
           halign::right);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math.hpp"
 #include "engine/world.hpp"
 #include "game/assets.hpp"
+#include "game/body_words.hpp"
 #include "game/game_state.hpp"
 #include "game/sounds.hpp"
 #include "guide/body_row.hpp"
@@ -64,7 +65,6 @@ void tap_flight::on_create() {
   y = k_plate_y;
   depth = -100;
   visible = false;
-  plate_text_.reserve(32);
 }
 
 button_parent* tap_flight::target() {
@@ -222,11 +222,11 @@ void tap_flight::gui(renderer& r) {
   const double left = g.x(k_plate_x - hw), right = g.x(k_plate_x + hw);
   const double top = g.y(k_plate_y - hh), bottom = g.y(k_plate_y + hh);
   guide_panel(r, left, top, right, bottom, 0.85);
-  plate_text_.assign(words::flying_to);
-  plate_text_ += b->planet_name;
+  fill_into(plate_text_.data(), plate_text_.size(), tr(words::flying_to),
+            {shown_body_name(b->planet_name)});
   const double text_x = left + 16, stop_left = g.x(x - hh);
-  guide_text(r, text_x, g.y(k_plate_y - 12), plate_text_, 0.85 * s, halign::left, valign::middle,
-             k_guide_text);
+  guide_text(r, text_x, g.y(k_plate_y - 12), plate_text_.data(), 0.85 * s, halign::left,
+             valign::middle, k_guide_text);
   // The bar fills as the ship closes in.
   const double bar_top = g.y(k_plate_y + 10), bar_bottom = g.y(k_plate_y + 24);
   const double bar_right = stop_left - 14;

@@ -5,6 +5,7 @@
 // it; a hold still flies only while held.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/entity.hpp"
@@ -55,7 +56,7 @@ class tap_flight : public entity {
   void start_glide(button_parent& b);
   void ease_eye_back();
   int glide_frames() const;
-  std::string plate_text_;
+  std::array<char, 128> plate_text_{};
 };
 
 }  // namespace sc

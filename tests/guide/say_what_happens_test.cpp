@@ -69,7 +69,8 @@ TEST(shot_words, a_shot_that_meets_nothing_says_to_aim_and_a_hit_says_nothing) {
   g.explore();
   g.tap(k_info_x, k_info_y);
   bool aim = false;
-  for (int f = 0; f < 150; ++f) g.frames(1), aim = aim || drawn(g, words::aim_first);
+  for (int f = 0; f < 150; ++f)
+    g.frames(1), aim = aim || drawn(g, std::string(words::aim_first.english));
   EXPECT_NE(g.one<player>().text, "") << "the shot hit the Sun";
   EXPECT_FALSE(aim);
 
@@ -82,28 +83,28 @@ TEST(shot_words, a_shot_that_meets_nothing_says_to_aim_and_a_hit_says_nothing) {
   int first = -1;
   for (int f = 0; f < 150 && first < 0; ++f) {
     g.frames(1);
-    if (drawn(g, words::aim_first)) first = f;
+    if (drawn(g, std::string(words::aim_first.english))) first = f;
   }
   EXPECT_GE(first, 90) << "said when the shot's course has run out, not before";
   g.frames(k_shot_words_frames);
-  EXPECT_FALSE(drawn(g, words::aim_first)) << "and gone again";
+  EXPECT_FALSE(drawn(g, std::string(words::aim_first.english))) << "and gone again";
 }
 
 TEST(shot_words, the_green_and_red_buttons_are_named_on_first_use_only) {
   guide_session g;
   g.explore();
   g.frames(5);
-  EXPECT_FALSE(drawn(g, words::enlarge_name));
+  EXPECT_FALSE(drawn(g, std::string(words::enlarge_name.english)));
   g.tap(k_info_x, k_enlarge_y);
-  EXPECT_TRUE(drawn(g, words::enlarge_name));
-  EXPECT_FALSE(drawn(g, words::shrink_name));
+  EXPECT_TRUE(drawn(g, std::string(words::enlarge_name.english)));
+  EXPECT_FALSE(drawn(g, std::string(words::shrink_name.english)));
   g.tap(k_info_x, k_shrink_y);
-  EXPECT_TRUE(drawn(g, words::shrink_name));
+  EXPECT_TRUE(drawn(g, std::string(words::shrink_name.english)));
   g.frames(k_shot_words_frames);
-  EXPECT_FALSE(drawn(g, words::enlarge_name));
+  EXPECT_FALSE(drawn(g, std::string(words::enlarge_name.english)));
   g.tap(k_info_x, k_enlarge_y);
   g.frames(2);
-  EXPECT_FALSE(drawn(g, words::enlarge_name)) << "once a visit is enough";
+  EXPECT_FALSE(drawn(g, std::string(words::enlarge_name.english))) << "once a visit is enough";
 }
 
 }  // namespace
