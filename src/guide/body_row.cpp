@@ -74,7 +74,9 @@ void body_button::draw(renderer& r) {
   const double len = sh.loaded() ? std::max(sh.width(name), 1.0) / k_glyph_width
                                  : static_cast<double>(std::max<std::size_t>(name.size(), 1));
   const double tall = k_name_scale * guide_text_scale(world());
-  const double wide = std::min(tall, k_name_room / (k_glyph_width * len));
+  // The column widens with the button where a phone makes it larger for a finger.
+  const double room = k_name_room * feedback.xscale_start;
+  const double wide = std::min(tall, room / (k_glyph_width * len));
   const double w = k_glyph_width * wide * len, top = y - k_ring_width / 2 * look.yscale;
   const double h = 26 * tall;
   guide_panel(r, x - w / 2 - 3, top - h - 2, x + w / 2 + 3, top - 2, 0.85);

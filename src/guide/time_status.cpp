@@ -24,6 +24,7 @@ constexpr double k_days_per_year = 365.25;
 constexpr double k_right = 1240, k_y = k_halt_y + 50;
 constexpr double k_scale = 0.8;
 constexpr double k_glyph = 14.4;
+constexpr double k_halt_half = 32;  // the halt button's half height at scale 1
 
 }  // namespace
 
@@ -69,8 +70,12 @@ void time_status::gui(renderer& r) {
   const double w = s * (sh.loaded() ? sh.width(text_.data())
                                     : k_glyph * static_cast<double>(utf8_length(text_.data())));
   const double half = 15 * s;
-  // Beside the halt button wherever the window's top-right corner takes it.
-  const double right = k_right + r.surround_x(), y = k_y - r.surround_y();
+  // Under the halt button wherever the window's top-right corner takes it, and however large a
+  // phone makes it.
+  double y = k_y - r.surround_y();
+  if (const button_time_halt* halt = world().find<button_time_halt>())
+    y = halt->y + (halt->image_yscale - k_halt_scale) * k_halt_half + k_y - k_halt_y;
+  const double right = k_right + r.surround_x();
   guide_panel(r, g.x(right - w - 12), g.y(y - half), g.x(right), g.y(y + half), 0.85);
   guide_text(r, g.x(right - 6), g.y(y), text_.data(), s, halign::right, valign::middle,
              k_guide_text);

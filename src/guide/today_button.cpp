@@ -31,7 +31,10 @@ void button_today::gui(renderer& r) {
   const double gx = g.x(x), gy = g.y(y);
   r.image(assets::spr_round_button, 0, gx, gy, image_xscale, image_yscale * g.sy, 0, k_guide_rim,
           1);
-  guide_text(r, gx, gy, "Today", image_yscale * 1.05, halign::center, valign::middle, k_guide_text);
+  // The word fits the button's width too, when a phone makes the button taller for a finger.
+  const double tall = image_yscale * 1.05, fits = image_xscale * 0.525;
+  guide_text(r, gx, gy, "Today", fits < tall ? fits : tall, halign::center, valign::middle,
+             k_guide_text);
 }
 
 void button_today::controls(control_sink& out) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/world.hpp"
+#include "game/assets.hpp"
 #include "game/game_state.hpp"
 #include "game/moves.hpp"
 #include "game/sounds.hpp"
@@ -106,7 +107,10 @@ void button_missions::on_pointer_pressed() {
 }
 
 void button_missions::gui(renderer& r) {
-  const area a{x - k_button_w / 2, y - k_button_h / 2, x + k_button_w / 2, y + k_button_h / 2};
+  // Its mask's size, which a phone makes larger for a finger.
+  const double half_w = image_xscale * assets::spr_block.width / 2;
+  const double half_h = image_yscale * assets::spr_block.height / 2;
+  const area a{x - half_w, y - half_h, x + half_w, y + half_h};
   draw_row(r, world(), a, tr("missions.button", "MISSIONS"), mission_text_scale(world()), true);
 }
 

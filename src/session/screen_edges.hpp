@@ -18,6 +18,8 @@ class screen_edges : public entity {
   void on_destroy() override;
 
  private:
+  void fit_fingers();
+  double applied_finger_ = 0;             // the fingertip the controls were last grown for
   double applied_x_ = 0, applied_y_ = 0;  // the surround the controls were last moved for
   double cockpit_yscale_ = 1;             // the cockpit's own, for a 16:10 window
 };

@@ -57,8 +57,12 @@ TEST(body_row, names_keep_their_height_and_a_gap_between_them) {
     guide_session g;
     g.gfx.set_shown_height(shown);
     g.explore();
-    g.tap(k_more_x, k_more_y);
+    // Where the "+" is: a phone spreads the rows so that each button is a fingertip across.
+    const button_more_bodies& more = g.one<button_more_bodies>();
+    g.tap(more.x, more.y);
     g.frames(1);
+    const double column = g.one<button_moon>().x - g.one<button_sun>().x;
+    EXPECT_GE(column, k_body_row_step);
     int names = 0;
     for (const draw_call& c : g.gfx.calls()) {
       if (c.op != draw_op::text) continue;
@@ -69,8 +73,7 @@ TEST(body_row, names_keep_their_height_and_a_gap_between_them) {
       ++names;
       EXPECT_GE(c.yscale, shown < 640 ? 0.9 : 0.7) << c.text << " at " << shown;
       // Courier advances 0.6 of its 24 points: the name's width inside its column.
-      EXPECT_LE(14.4 * c.xscale * static_cast<double>(c.text.size()), k_body_row_step - 8)
-          << c.text;
+      EXPECT_LE(14.4 * c.xscale * static_cast<double>(c.text.size()), column - 8) << c.text;
     }
     EXPECT_EQ(names, 8) << shown;
   }

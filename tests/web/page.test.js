@@ -120,7 +120,9 @@ test('holding the Earth button flies the ship toward the Earth', async () => {
     const e = entity(t, 'earth');
     return Math.hypot(e.x - t.globals.camx, e.y - t.globals.camy);
   };
-  await touch(page, 'touchStart', [{x: 599, y: 752, id: 1}], phone.width, phone.height);
+  // On a phone the row spreads out so that each button is a fingertip across.
+  const earth = entity(start, 'button_earth');
+  await touch(page, 'touchStart', [{x: earth.x, y: earth.y, id: 1}], phone.width, phone.height);
   const later = await waitFrame(page, (t) => t.frame > start.frame + 60, '60 frames of autopilot');
   await touch(page, 'touchEnd', [], phone.width, phone.height);
   assert.ok(entity(later, 'button_earth').fields.autopilot_count > 0, 'the autopilot ran');
