@@ -156,3 +156,39 @@ test('a keyboard alone wins a mission, and a screen reader hears each control th
   assert.deepStrictEqual(await liveRegion(page), {live: 'polite', text: verdict.replace(/\s+/g, ' ').trim()});
   await page.close();
 });
+
+test('less motion starts on when the system asks for reduced motion, and off when it does not', async () => {
+  for (const [wish, want] of [['reduce', 'Less motion: ON'], ['no-preference', 'Less motion: OFF']]) {
+    // A fresh profile: no guide.txt holds a choice of the child's yet.
+    const context = await browser.createIncognitoBrowserContext();
+    const page = await context.newPage();
+    page.lines = [];
+    page.on('console', (m) => page.lines.push(m.text()));
+    await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: wish}]);
+    await page.setViewport({width: 1280, height: 800});
+    await page.goto(server.url + 'index.html?nosw&trace=1&seed=1');
+    await waitFrame(page, (t) => t.screen === 'rm_start' && t.frame > 10, 'the start screen');
+    const focused = () => page.evaluate(() => (Module.scFocused || []).slice(-1)[0] || '');
+    const tabUntil = async (pred) => {
+      for (let i = 0; i < 40 && !pred(await focused()); ++i) {
+        await page.keyboard.press('Tab', {delay: 40});
+        await new Promise((r) => setTimeout(r, 120));
+      }
+      return focused();
+    };
+    assert.strictEqual(await tabUntil((n) => n === 'SETTINGS'), 'SETTINGS');
+    await page.keyboard.press('Space', {delay: 60});
+    await waitFrame(page, (t) => entity(t, 'settings_card'), 'the settings card');
+    // The row is on a later page of the left panel: More turns them, as a child would.
+    let row = '';
+    for (let turn = 0; turn < 4 && !row; ++turn) {
+      await page.keyboard.press('Tab', {delay: 40});
+      await new Promise((r) => setTimeout(r, 120));
+      const n = await tabUntil((x) => x.startsWith('Less motion') || x.startsWith('More'));
+      if (n.startsWith('Less motion')) row = n;
+      else await page.keyboard.press('Space', {delay: 60});
+    }
+    assert.strictEqual(row, want, wish);
+    await context.close();
+  }
+});
