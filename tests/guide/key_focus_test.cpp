@@ -47,7 +47,7 @@ std::string last_name(const guide_session& g) {
 
 // Tabs until the ring names `name`, at most once round the controls.
 void tab_to(guide_session& g, const std::string& name) {
-  for (int i = 0; i < key_focus::k_room && last_name(g) != name; ++i) tab(g);
+  for (std::size_t i = 0; i < key_focus::k_room && last_name(g) != name; ++i) tab(g);
   ASSERT_EQ(last_name(g), name);
 }
 

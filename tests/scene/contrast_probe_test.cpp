@@ -165,7 +165,7 @@ void expect_readable(const std::vector<measured>& got, const char* scene) {
 const std::vector<std::string> k_not_helpers = {"AUTOPILOT", "TIME SCALE", "1 S ="};
 
 TEST(contrast_probe, helper_texts_stand_out_from_what_lies_behind_them) {
-  for (const auto [w, h] : {std::pair{1280, 800}, std::pair{844, 390}}) {
+  for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{844, 390}}) {
     SCOPED_TRACE(::testing::Message() << w << "x" << h);
     twin first;
     if (!first.open(w, h, R"({"hints_seen":0})")) GTEST_SKIP() << "no offscreen GL context";

@@ -256,7 +256,7 @@ TEST(gamepad_in_game, the_stick_asks_what_a_full_on_screen_deflection_asks) {
 // In a 16:10 window and in filled ones (a phone, a 4:3 tablet), where the controls keep to the
 // window's edges.
 TEST(gamepad_in_game, buttons_reach_time_shoot_and_home) {
-  for (const auto [sx, sy] : {std::pair{0.0, 0.0}, std::pair{225.64, 0.0}, std::pair{0.0, 80.0}}) {
+  for (const auto& [sx, sy] : {std::pair{0.0, 0.0}, std::pair{225.64, 0.0}, std::pair{0.0, 80.0}}) {
     SCOPED_TRACE(::testing::Message() << "surround " << sx << "," << sy);
     game_rig g(sx, sy);
     ASSERT_EQ(g.s.w.screen().name, k_rm_solar_system);

@@ -98,8 +98,9 @@ TEST_F(fetched_sound, a_reading_plays_only_if_nothing_replaced_or_stopped_it_bef
     // Decoding the arrival takes its time on a busy machine, so the silence is checked for
     // what is left of the wait (with room for the audio device's buffer).
     const int waited = static_cast<int>(SDL_GetTicks64() - asked);
-    if (waited < 300)
+    if (waited < 300) {
       EXPECT_EQ(peak_over(300 - waited), 0) << r.between << ": words before the wait was over";
+    }
     EXPECT_EQ(peak_over(700) > 0, r.heard) << r.between;
     os_.stop_reading();
     peak_over(100);  // the stopped reading's short fade-out

@@ -32,8 +32,11 @@ TEST(spoken_text, a_text_without_a_recording_is_spoken_by_the_voice_itself) {
     std::string why;
     const std::optional<pcm> p = synthesize_speech(r.text, r.voice, why);
     EXPECT_EQ(p.has_value(), r.spoken) << r.voice << ": " << why;
-    if (p) EXPECT_GT(p->samples.size(), std::size_t(sound_mixer::k_rate)) << r.voice;
-    if (!p) EXPECT_FALSE(why.empty()) << r.voice;
+    if (p) {
+      EXPECT_GT(p->samples.size(), std::size_t(sound_mixer::k_rate)) << r.voice;
+    } else {
+      EXPECT_FALSE(why.empty()) << r.voice;
+    }
   }
 
   const Uint64 asked = SDL_GetTicks64();
