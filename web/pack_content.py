@@ -12,8 +12,9 @@ import sys
 # Shown only after EXPLORE: every image but those the start screen draws (start_images.txt),
 # and the old gun's shot (a WAV, the only one), never heard before the solar system either.
 LATER = ["images/*.png", "sounds/snd_shot.wav"]
-# Fetched on demand, never packed: the readings, heard one at a time and a few per visit, and
-# the scores, which only start once the player's first touch lets the page make sound.
+# Fetched on demand, never packed: the readings, heard one at a time and a few per visit (each
+# language's in its own folder, readings/CODE/, asked for only while that language is chosen),
+# and the scores, which only start once the player's first touch lets the page make sound.
 ON_DEMAND = ["readings/*.ogg", "sounds/mus_*.ogg"]
 
 
@@ -25,7 +26,8 @@ def start_images():
 
 
 FIRST = start_images()
-SKIP = [".generated", "CMakeFiles", "*.cmake", "Makefile"]
+# The kana and pinyin the Japanese and Chinese voices were given are for reading in the build.
+SKIP = [".generated", "CMakeFiles", "*.cmake", "Makefile", "*.spoken.txt"]
 
 
 def main():
@@ -45,6 +47,7 @@ def main():
             src = os.path.join(root, name)
             rel = os.path.relpath(src, content)
             if any(fnmatch.fnmatch(rel, p) for p in ON_DEMAND):
+                os.makedirs(os.path.dirname(os.path.join(out, rel)), exist_ok=True)
                 shutil.copyfile(src, os.path.join(out, rel))
                 continue
             later = any(fnmatch.fnmatch(rel, p) for p in LATER)

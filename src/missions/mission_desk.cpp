@@ -9,6 +9,7 @@
 #include "missions/class_set.hpp"
 #include "missions/file_encoding.hpp"
 #include "missions/mission_speech.hpp"
+#include "missions/mission_translation.hpp"
 #include "platform/file_io.hpp"
 #include "platform/platform.hpp"
 #include "text/catalogue.hpp"
@@ -97,35 +98,10 @@ std::string stars_path(world& w) {
   return w.os().join(w.os().settings_dir(), k_stars_file);
 }
 
-// The game's own missions in the chosen language, by ids made of the mission's key; a
-// teacher's file is shown as the teacher wrote it.
-static void translate_missions(mission_book& book) {
-  const catalogue& c = current_catalogue();
-  if (c.empty()) return;
-  const auto put = [&](const std::string& id, std::string& text) {
-    const std::string_view t = c.text(id, text);
-    if (t.data() != text.data()) text = std::string(t);
-  };
-  for (std::size_t l = 0; l < book.levels.size(); ++l) {
-    put("level." + std::to_string(l + 1), book.levels[l].title);
-  }
-  for (mission& m : book.missions) {
-    const std::string id = "mission." + m.id + ".";
-    for (auto [field, name] : {std::pair{&m.name, "name"},
-                               {&m.goal, "goal"},
-                               {&m.fact, "done"},
-                               {&m.question, "question"},
-                               {&m.why, "why"}})
-      put(id + name, *field);
-    for (std::size_t a = 0; a < m.answers.size(); ++a)
-      put(id + "answer" + std::to_string(a + 1), m.answers[a]);
-  }
-}
-
 void load_missions(world& w) {
   desk(w) = mission_desk{};
   read_file_of_missions(w, w.os().content_dir() + k_missions_file, true);
-  translate_missions(desk(w).book);
+  translate_missions(desk(w).book, current_catalogue());
   desk(w).language = std::string(current_language().code);
   if (!w.os().settings_dir().empty())
     read_file_of_missions(w, w.os().join(w.os().settings_dir(), k_teacher_file), false);

@@ -1,5 +1,7 @@
 #include "missions/mission_speech.hpp"
 
+#include "text/catalogue.hpp"
+
 namespace sc {
 
 namespace {
@@ -13,26 +15,28 @@ std::string sentence(const std::string& s) {
 
 }  // namespace
 
+// The words around the mission's own texts go through the catalogue too, so a reading is all
+// in one language; with English they are the same bytes as ever, and so are the recordings.
 std::string spoken_goal(const mission& m) {
-  return "Your mission: " + sentence(m.goal);
+  return fill(tr("speech.goal", "Your mission: %s"), {sentence(m.goal)});
 }
 
 std::string spoken_done(const mission& m) {
-  return "Well done! You win a star. " + sentence(m.fact);
+  return fill(tr("speech.done", "Well done! You win a star. %s"), {sentence(m.fact)});
 }
 
 std::string spoken_question(const mission& m) {
-  return sentence(m.question) + " One: " + sentence(m.answers[0]) +
-         " Two: " + sentence(m.answers[1]) + " Three: " + sentence(m.answers[2]);
+  return fill(tr("speech.question", "%s One: %s Two: %s Three: %s"),
+              {sentence(m.question), sentence(m.answers[0]), sentence(m.answers[1]),
+               sentence(m.answers[2])});
 }
 
 std::string spoken_verdict(const mission& m, int chosen) {
-  const std::string head =
-      chosen == m.right
-          ? "Right! You win a star."
-          : "Not quite. It is: " +
-                sentence(m.answers[static_cast<std::size_t>(m.right < 0 ? 0 : m.right)]);
-  return head + " " + sentence(m.why);
+  if (chosen == m.right)
+    return fill(tr("speech.right", "Right! You win a star. %s"), {sentence(m.why)});
+  return fill(
+      tr("speech.not_quite", "Not quite. It is: %s %s"),
+      {sentence(m.answers[static_cast<std::size_t>(m.right < 0 ? 0 : m.right)]), sentence(m.why)});
 }
 
 std::vector<std::string> spoken_texts(const mission& m) {

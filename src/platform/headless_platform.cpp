@@ -51,7 +51,9 @@ void headless_platform::play_score(std::string_view name) {
 
 void headless_platform::read_aloud(std::string_view text) {
   reading_.assign(text);
-  if (keep_history && has_voice()) sounds.push_back("read " + reading_file(text));
+  // A language without a voice a listener can follow stays silent.
+  if (keep_history && has_voice())
+    sounds.push_back("read " + reading_file(text, speech_language(), speech_voice()));
 }
 
 void headless_platform::stop_reading() {

@@ -8,8 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include <filesystem>
+
 #include "soundgen/lexicon.hpp"
+#include "soundgen/sound_set.hpp"
 #include "test_world.hpp"
+#include "text/languages.hpp"
 
 namespace sc {
 namespace {
@@ -17,22 +21,22 @@ namespace {
 using soundgen::apply_lexicon;
 using soundgen::lexicon;
 
-lexicon shipped() {
+lexicon shipped(const std::string& code = "en") {
   lexicon lex;
   std::string error;
-  EXPECT_TRUE(soundgen::load_lexicon(std::string(SC_CONTENT_SOURCE_DIR) + "/text/lexicon_en.txt",
-                                     lex, error))
+  EXPECT_TRUE(soundgen::load_lexicon(
+      std::string(SC_CONTENT_SOURCE_DIR) + "/text/lexicon_" + code + ".txt", lex, error))
       << error;
   return lex;
 }
 
 // espeak-ng's phonemes for a text, in the voice the readings use. The text goes through a file
 // of our own: nothing of it reaches a shell.
-std::string phonemes(const std::string& text) {
+std::string phonemes(const std::string& text, const std::string& voice = "en-gb") {
   testing::temp_dir dir;
   const std::string file = dir.path + "/text.txt";
   std::ofstream(file, std::ios::binary) << text;
-  const std::string command = "espeak-ng -v en-gb+robosoft -q -x -f '" + file + "' 2>&1";
+  const std::string command = "espeak-ng -v " + voice + "+robosoft -q -x -f '" + file + "' 2>&1";
   std::FILE* p = popen(command.c_str(), "r");
   if (p == nullptr) return "(espeak-ng did not start)";
   std::string out;
@@ -71,13 +75,47 @@ TEST(lexicon, a_text_is_given_to_the_voice_with_names_units_capitals_and_years_m
     EXPECT_EQ(apply_lexicon(lex, r.text), r.spoken) << r.text;
 }
 
+// Every language's lexicon, each spoken in its own language's voice.
 TEST(lexicon, every_entry_is_said_as_it_records_and_is_needed) {
-  const lexicon lex = shipped();
-  ASSERT_FALSE(lex.entries.empty());
-  for (const soundgen::lexicon_entry& e : lex.entries) {
-    EXPECT_EQ(phonemes(e.spoken), e.phonemes) << e.written << " spoken as " << e.spoken;
-    EXPECT_NE(phonemes(e.written), e.phonemes) << e.written << ": the voice says it right alone";
+  int files = 0;
+  for (const language& l : languages()) {
+    const std::string code(l.code);
+    if (!std::filesystem::exists(std::string(SC_CONTENT_SOURCE_DIR) + "/text/lexicon_" + code +
+                                 ".txt"))
+      continue;
+    SCOPED_TRACE(code);
+    ++files;
+    const lexicon lex = shipped(code);
+    ASSERT_FALSE(lex.entries.empty());
+    for (const soundgen::lexicon_entry& e : lex.entries) {
+      EXPECT_EQ(phonemes(e.spoken, std::string(l.voice)), e.phonemes)
+          << e.written << " spoken as " << e.spoken;
+      EXPECT_NE(phonemes(e.written, std::string(l.voice)), e.phonemes)
+          << e.written << ": the voice says it right alone";
+    }
   }
+  EXPECT_GT(files, 1);
+}
+
+// Another language keeps its own years and figures; only its units change, and a French
+// figure's no-break spaces close up so the voice reads one number, not two.
+TEST(lexicon, another_language_is_given_its_own_words_and_whole_figures) {
+  struct row {
+    const char* code;
+    const char* text;
+    const char* spoken;
+  };
+  for (const row& r : {
+           row{"fr", "environ 5\u00A0500\u00A0°C, à plus de 2\u00A0000\u00A0km/h\u00A0!",
+               "environ 5500 degrés Celsius, à plus de 2000 kilomètres à l'heure !"},
+           row{"de", "Am 13. März 1781 flog es 2.000 km/h, 30 kg.",
+               "Am 13. März 1781 flog es 2.000 Kilometer pro Stunde, 30 Kilogramm."},
+           row{"es", "unos 464 °C, a 12.100 km", "unos 464 grados Celsius, a 12.100 kilómetros"},
+           // Capitals are words here too (the UFO messages); a name's initials stay.
+           row{"fr", "NOTRE RADAR MONTRE : H.E.A.L. CONTINUE",
+               "notre radar montre : H.E.A.L. continue"},
+       })
+    EXPECT_EQ(soundgen::spoken_in_language(shipped(r.code), r.text), r.spoken) << r.text;
 }
 
 TEST(lexicon, a_damaged_line_is_refused_with_its_number) {

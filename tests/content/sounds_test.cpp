@@ -13,10 +13,13 @@
 #include "combat/facts/fun_fact_catalogue.hpp"
 #include "game/sounds.hpp"
 #include "missions/mission_speech.hpp"
+#include "missions/mission_translation.hpp"
 #include "platform/reading_name.hpp"
 #include "platform/sound_decode.hpp"
 #include "soundgen/loudness.hpp"
 #include "test_world.hpp"
+#include "text/catalogue.hpp"
+#include "text/languages.hpp"
 
 namespace sc {
 namespace {
@@ -177,7 +180,7 @@ TEST(generated_sounds, every_fact_story_and_mission_text_has_its_recording_and_n
     }
   std::set<std::string> present;
   for (const auto& e : fs::directory_iterator(content() + "readings"))
-    present.insert(e.path().filename().string());
+    if (e.is_regular_file()) present.insert(e.path().filename().string());
   EXPECT_EQ(present, wanted);
   // A sample recording decodes to speech of a sensible length.
   const std::vector<float> one = load("readings/" + *wanted.begin());
@@ -187,11 +190,16 @@ TEST(generated_sounds, every_fact_story_and_mission_text_has_its_recording_and_n
 
 TEST(generated_sounds, readings_are_opus_under_full_scale_faded_at_both_ends) {
   // The voice is brought under -3 dBFS before it is packed; what the codec adds on top stays
-  // clear of full scale, and each end fades over 10 ms rather than starting on a step.
-  std::size_t count = 0;
+  // clear of full scale, and each end fades over 10 ms rather than starting on a step. Every
+  // English reading, and every tenth of each other language's in its folder (the same script
+  // packs them all; decoding them all would take a minute).
+  std::size_t count = 0, others = 0;
   double loudest = -100;
-  for (const auto& e : fs::directory_iterator(content() + "readings")) {
-    const std::string file = "readings/" + e.path().filename().string();
+  for (const auto& e : fs::recursive_directory_iterator(content() + "readings")) {
+    if (!e.is_regular_file()) continue;
+    const std::string file = fs::relative(e.path(), content()).generic_string();
+    const bool english = e.path().parent_path() == fs::path(content() + "readings");
+    if (!english && others++ % 10 != 0) continue;
     const std::string bytes = read_all(content() + file);
     EXPECT_TRUE(is_ogg_opus(bytes)) << file;
     const std::vector<float> s = load(file);
@@ -208,8 +216,10 @@ TEST(generated_sounds, readings_are_opus_under_full_scale_faded_at_both_ends) {
 }
 
 TEST(generated_sounds, a_damaged_opus_reading_is_refused_with_a_reason) {
-  const auto first = *fs::directory_iterator(content() + "readings");
-  const std::string good = read_all(first.path().string());
+  fs::path first;
+  for (const auto& e : fs::directory_iterator(content() + "readings"))
+    if (e.is_regular_file()) first = e.path();
+  const std::string good = read_all(first.string());
   struct row {
     const char* what;
     std::string bytes;
@@ -237,12 +247,79 @@ TEST(generated_sounds, a_damaged_opus_reading_is_refused_with_a_reason) {
   EXPECT_NE(why.find("Opus"), std::string::npos) << why;
 }
 
+// Every other language reads its own texts in its own voice, from a folder of its own: each
+// translated fact and story, and each mission sentence with its words around it translated
+// too. A language without a voice a listener can follow has no folder at all.
+TEST(generated_sounds, every_language_with_a_voice_has_a_recording_of_each_of_its_texts) {
+  fun_fact_catalogue facts;
+  std::string error;
+  ASSERT_TRUE(facts.load(content() + "text/facts.txt", error)) << error;
+  std::ifstream in(content() + "text/missions.txt", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  mission_book book;
+  std::vector<std::string> problems;
+  read_missions(text, "missions.txt", book, problems);
+  ASSERT_FALSE(book.missions.empty());
+  int voiced = 0;
+  for (const language& l : languages()) {
+    if (l.code == english().code) continue;
+    const std::string code(l.code);
+    SCOPED_TRACE(code);
+    const fs::path folder = content() + "readings/" + code;
+    if (l.voice.empty()) {
+      EXPECT_FALSE(fs::exists(folder)) << "a language without a voice stays silent";
+      continue;
+    }
+    ++voiced;
+    catalogue c;
+    ASSERT_TRUE(c.load(read_all(content() + "po/" + code + ".po"), error)) << error;
+    set_current_catalogue(std::move(c));
+    fun_fact_catalogue translated = facts;
+    translated.translate(current_catalogue());
+    mission_book missions = book;
+    translate_missions(missions, current_catalogue());
+    std::vector<std::string> texts;
+    for (const std::string& key : translated.keys()) {
+      const std::string* entry = translated.entry(key);
+      const long n = long(std::count(entry->begin(), entry->end(), '|')) - 1;
+      for (long i = 0; i < n; ++i) texts.push_back(*translated.get(key, i));
+    }
+    for (const mission& m : missions.missions)
+      for (std::string& t : spoken_texts(m)) texts.push_back(std::move(t));
+    set_current_catalogue(catalogue{});
+    std::set<std::string> wanted;
+    for (const std::string& t : texts) {
+      const std::string file = reading_file(t, l.code, l.voice);
+      EXPECT_TRUE(file.starts_with("readings/" + code + "/")) << file;
+      wanted.insert(fs::path(file).filename().string());
+      EXPECT_TRUE(fs::is_regular_file(content() + file)) << t;
+    }
+    std::set<std::string> present;
+    for (const auto& e : fs::directory_iterator(folder))
+      present.insert(e.path().filename().string());
+    EXPECT_EQ(present, wanted);
+    // Spoken, not silent: one of them decodes to a few seconds of sound.
+    const std::vector<float> one = load("readings/" + code + "/" + *wanted.begin());
+    EXPECT_GT(one.size(), std::size_t(k_rate));
+    EXPECT_GT(to_db(soundgen::gated_rms(one, k_rate)), -30.0);
+  }
+  EXPECT_GT(voiced, 0);
+}
+
 TEST(generated_sounds, a_recording_follows_its_text) {
   const std::string fact = "Mars has two small moons, Phobos and Deimos.\r\n";
   EXPECT_EQ(reading_file(fact), reading_file("Mars has two small moons,\r\nPhobos and Deimos."));
   EXPECT_NE(reading_file(fact), reading_file("Mars has two small moons, Phobos and Deimos!"));
   EXPECT_TRUE(reading_file(fact).starts_with("readings/"));
   EXPECT_TRUE(reading_file(fact).ends_with(".ogg"));
+  // English keeps its folder under every name it goes by; another language and voice has its
+  // own folder and names.
+  EXPECT_EQ(reading_file(fact, "en-GB", "en-gb"), reading_file(fact));
+  EXPECT_EQ(reading_file(fact, "en", "en-gb"), reading_file(fact));
+  const std::string french = reading_file(fact, "fr", "fr");
+  EXPECT_TRUE(french.starts_with("readings/fr/")) << french;
+  EXPECT_NE(fs::path(french).filename(), fs::path(reading_file(fact)).filename());
+  EXPECT_NE(fs::path(french).filename(), fs::path(reading_file(fact, "fr", "fr-be")).filename());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 # bytes: nothing of the clock or the folder gets into a file.
 # Usage: sounds_twice.sh SC_SOUNDGEN SOURCE_DIR
 set -eu
+# Recorded twice for real, never copied from a cache of earlier recordings.
+unset SC_READINGS_CACHE
 gen=$1 src=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

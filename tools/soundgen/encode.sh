@@ -7,6 +7,11 @@
 # recordings no text needs are removed.
 # Usage: tools/soundgen/encode.sh CONTENT_DIR READINGS_LIST JOBS
 #        (or, for one reading: encode.sh --one CONTENT_DIR "FILE<tab>TEXT")
+#        encode.sh CONTENT_DIR READINGS_LIST JOBS VOICE records only the list's readings, in
+#        another language's espeak-ng voice, into the folder its file names give.
+# With SC_READINGS_CACHE set to a folder, a recording made before (on any clone) of the same
+# spoken line in the same voice by this same script is copied from there instead of spoken
+# again: it is keyed by a hash of all three.
 set -eu
 
 # Each Ogg stream's serial number comes from its file's name, not from the clock: two builds of
@@ -17,7 +22,7 @@ serial() {
 
 voice() {
   # The settings here are part of every recording's name (k_reading_voice): change both.
-  espeak-ng -v en-gb+robosoft -s 150 -p 35 "$@"
+  espeak-ng -v "${SC_VOICE:-en-gb}+robosoft" -s 150 -p 35 "$@"
 }
 
 # Speech at 24 kbit/s in Opus is clearer than Vorbis at its lowest quality and smaller. The
@@ -39,9 +44,20 @@ if [ "$1" = "--one" ]; then
   file=${line%%"	"*}
   text=${line#*"	"}
   scratch="$dir/$file.part"
+  cache=${SC_READINGS_CACHE:-}
+  key=$({ espeak-ng --version; printf '%s\n%s\n' "${SC_VOICE:-en-gb}" "$line"; cat "$0"; } | cksum |
+    tr ' ' '-')
+  if [ -n "$cache" ] && [ -f "$cache/$key.ogg" ]; then
+    cp "$cache/$key.ogg" "$scratch.ogg"
+    mv "$scratch.ogg" "$dir/$file"
+    exit 0
+  fi
   printf '%s\n' "$text" > "$scratch.txt"
   voice -f "$scratch.txt" -w "$scratch.wav"
   pack_speech "$scratch.wav" "$(serial "$file")" "$scratch.ogg"
+  if [ -n "$cache" ] && mkdir -p "$cache" 2>/dev/null; then
+    cp "$scratch.ogg" "$cache/$key.ogg.$$" && mv "$cache/$key.ogg.$$" "$cache/$key.ogg" || true
+  fi
   mv "$scratch.ogg" "$dir/$file"
   rm -f "$scratch.txt" "$scratch.wav"
   exit 0
@@ -49,6 +65,15 @@ fi
 
 dir=$1 list=$2 jobs=$3
 start=$(date +%s.%N)
+if [ $# -ge 4 ]; then
+  export SC_VOICE="$4"
+fi
+# The folder the list's recordings go to: readings/, or readings/CODE/ for another language.
+sub=$(sed -n '1{s/	.*//;p;}' "$list")
+sub=${sub%/*}
+[ -n "$sub" ] || sub=readings
+# The effects and scores are packed once, with the English readings.
+if [ $# -lt 4 ]; then
 for wav in "$dir"/sounds/mus_*.wav; do
   oggenc -Q -q 1 -s "$(serial "${wav##*/}")" -o "${wav%.wav}.ogg" "$wav"
   rm -f "$wav"
@@ -61,9 +86,10 @@ for wav in "$dir"/sounds/*.effect.wav; do
   oggenc -Q -q 6 -s "$(serial "${base##*/}")" -o "$base.ogg" "$wav"
   rm -f "$wav" "$base.wav"
 done
+fi
 
-mkdir -p "$dir/readings"
-rm -f "$dir"/readings/*.part*
+mkdir -p "$dir/$sub"
+rm -f "$dir/$sub"/*.part*
 # Only the texts without a recording of exactly this spoken form yet.
 # (Named for the codec: recordings an older build packed as Vorbis are all made again.)
 recorded="${list%.list}.opus-recorded"
@@ -79,9 +105,9 @@ tr '\n' '\0' < "$missing" | xargs -0 -r -n 1 -P "$jobs" "$0" --one "$dir"
 cp "$list" "$recorded"
 
 # Recordings of texts that changed or went away.
-for ogg in "$dir"/readings/*.ogg; do
+for ogg in "$dir/$sub"/*.ogg; do
   [ -e "$ogg" ] || continue
-  grep -q "^readings/${ogg##*/}	" "$list" || rm -f "$ogg"
+  grep -q "^$sub/${ogg##*/}	" "$list" || rm -f "$ogg"
 done
 end=$(date +%s.%N)
-echo "encode.sh: $(wc -l < "$missing") readings recorded, $(awk "BEGIN{printf \"%.1f\", $end-$start}") s"
+echo "encode.sh: $sub: $(wc -l < "$missing") readings recorded, $(awk "BEGIN{printf \"%.1f\", $end-$start}") s"

@@ -144,4 +144,8 @@ std::string apply_lexicon(const lexicon& lex, std::string_view text) {
   return years(replace_words(lex, capitals_as_words(lex, text)));
 }
 
+std::string apply_words(const lexicon& lex, std::string_view text) {
+  return replace_words(lex, capitals_as_words(lex, text));
+}
+
 }  // namespace sc::soundgen

@@ -23,5 +23,8 @@ bool load_lexicon(const std::string& path, lexicon& out, std::string& error);
 // The text as the voice gets it: capitals said as words, every entry's written form replaced
 // by its spoken one (whole words only), years said as years.
 std::string apply_lexicon(const lexicon& lex, std::string_view text);
+// Another language's: capitals said as words and the entries' words replaced; its voice says
+// its own years.
+std::string apply_words(const lexicon& lex, std::string_view text);
 
 }  // namespace sc::soundgen

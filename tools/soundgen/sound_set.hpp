@@ -21,10 +21,16 @@ samples make_score(std::string_view name);
 
 // The text as the voice gets it: the lexicon applied, symbols in words.
 std::string spoken(const lexicon& lex, std::string_view text);
-// One line per distinct text: its recording's file (readings/<hash>.ogg), a tab, the text as
+// The same for another language: only its own lexicon's words (its units and names), capitals
+// said as words, and a figure's no-break spaces ("5 500") closed up so the voice reads one
+// number; the English rules for years and symbols would put English words in its mouth.
+std::string spoken_in_language(const lexicon& lex, std::string_view text);
+// One line per distinct text: its recording's file (readings/<hash>.ogg, or
+// readings/<language>/<hash>.ogg in another language and its voice), a tab, the text as
 // spoken. Speaking and packing happen in encode.sh, on the build machine itself, so the
 // Windows build (whose generator runs under wine) uses the same Debian tools.
 bool write_reading_list(const std::vector<std::string>& texts, const lexicon& lex,
-                        const std::string& path);
+                        const std::string& path, std::string_view language = {},
+                        std::string_view voice = {});
 
 }  // namespace sc::soundgen

@@ -132,19 +132,21 @@ void sound_output::play_score(std::string_view name) {
 void sound_output::read_aloud(std::string_view text) {
   if (!ready()) return;
   reading_ticket_ = ++tickets_;
-  if (!mixer_.levels().reading || quiet_ != 0) {
+  // A language without a voice a listener can follow stays silent, as does read-aloud off.
+  if (!mixer_.levels().reading || quiet_ != 0 || os_.speech_voice().empty()) {
     replace_reading(nullptr);
     return;
   }
   reading_asked_ms_ = SDL_GetTicks64();
+  // The chosen language's own recording, from its folder.
+  const std::string file = reading_file(text, os_.speech_language(), os_.speech_voice());
   if (fetch_) {
     // The reading before stops now, not when this one arrives.
     replace_reading(nullptr);
-    fetch_(reading_file(text), reading_ticket_, text);
+    fetch_(file, reading_ticket_, text);
     return;
   }
   // Readings are many and each is heard once in a while: decoded when asked, not kept.
-  const std::string file = reading_file(text);
   if (!os_.file_exists(os_.content_dir() + file) && can_synthesize_speech()) {
     // A text the game does not ship (a teacher's mission) is spoken by the voice itself.
     std::string why;

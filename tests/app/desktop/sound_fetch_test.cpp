@@ -81,7 +81,9 @@ TEST_F(fetched_sound, a_reading_plays_only_if_nothing_replaced_or_stopped_it_bef
   };
   // Any recording will do for the bytes: the fetch is the test's own.
   std::string bytes;
+  // (The other languages' recordings are in folders beside them.)
   for (const auto& e : std::filesystem::directory_iterator(content_ + "readings")) {
+    if (!e.is_regular_file()) continue;
     bytes = bytes_of("readings/" + e.path().filename().string());
     break;
   }
