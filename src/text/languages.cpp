@@ -16,6 +16,7 @@ constexpr language k_languages[] = {
     {"es", "Español", false, script::latin, ",", ".", "es"},
     {"fr", "Français", false, script::latin, ",", "\u00A0", "fr"},
     {"de", "Deutsch", false, script::latin, ",", ".", "de"},
+    {"it", "Italiano", false, script::latin, ",", ".", "it"},
     {"pl", "Polski", false, script::latin, ",", "\u00A0", "pl"},
     {"tr", "Türkçe", false, script::latin, ",", ".", "tr"},
     {"uk", "Українська", false, script::cyrillic, ",", "\u00A0", "uk", {"script.ttf"}},
