@@ -266,6 +266,9 @@ TEST(generated_sounds, every_language_with_a_voice_has_a_recording_of_each_of_it
     const std::string code(l.code);
     SCOPED_TRACE(code);
     const fs::path folder = content() + "readings/" + code;
+    // The settings card says "no voice", and the game stays silent, exactly when there are no
+    // recordings: a language recorded but marked silent was never heard.
+    EXPECT_EQ(l.readings, !l.voice.empty());
     if (l.voice.empty()) {
       EXPECT_FALSE(fs::exists(folder)) << "a language without a voice stays silent";
       continue;
