@@ -35,9 +35,6 @@ throwaway_visit::throwaway_visit(renderer& gfx, const std::string& content_dir)
   os_->keep_history = false;
   os_->video().keep_history = false;
   os_->video().ready = true;
-  // The game's own language: the visit's start-up chooses it as the game's did, instead of
-  // turning the whole process back to English, and draws the glyphs the player will see.
-  os_->set_languages(std::string(current_language().code), {});
   with_own_tweens([&] { session_ = std::make_unique<game_session>(*os_, gfx, 1); });
 }
 
@@ -48,6 +45,10 @@ throwaway_visit::~throwaway_visit() {
 }
 
 void throwaway_visit::start() {
+  // The game's own language as it is now (the window may make the visit before the game has
+  // chosen): the visit's start-up chooses it as the game's did, instead of turning the whole
+  // process back to English, and draws the glyphs the player will see.
+  os_->set_languages(std::string(current_language().code), {});
   with_own_tweens([&] { session_->start(); });
 }
 

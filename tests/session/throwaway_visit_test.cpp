@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "game/language_choice.hpp"
 #include "render/record/record_renderer.hpp"
@@ -19,6 +20,9 @@ namespace {
 TEST(throwaway_visit, plays_in_the_games_language_and_leaves_it_spoken) {
   const char* content = std::getenv("SC_CONTENT");
   ASSERT_NE(content, nullptr) << "SC_CONTENT names the built content folder";
+  record_renderer gfx(false);
+  // Made before the game has chosen its language, as the window makes it.
+  auto visit = std::make_unique<throwaway_visit>(gfx, std::string(content) + "/");
   testing::test_world game;
   game.os.set_content_dir(std::string(content) + "/");
   game.os.set_languages("ja", {});
@@ -27,13 +31,10 @@ TEST(throwaway_visit, plays_in_the_games_language_and_leaves_it_spoken) {
   const std::string title(tr("fact.title", "Fun Facts:"));
   ASSERT_NE(title, "Fun Facts:");
 
-  record_renderer gfx(false);
-  {
-    throwaway_visit visit(gfx, std::string(content) + "/");
-    visit.start();
-    for (int i = 0; i < 5; ++i) visit.run_frame();
-    EXPECT_EQ(visit.os().speech_language(), "ja") << "the visit speaks it too";
-  }
+  visit->start();
+  for (int i = 0; i < 5; ++i) visit->run_frame();
+  EXPECT_EQ(visit->os().speech_language(), "ja") << "the visit speaks it too";
+  visit.reset();
   EXPECT_EQ(current_language().code, "ja");
   EXPECT_EQ(tr("fact.title", "Fun Facts:"), title);
   EXPECT_EQ(game.os.speech_language(), "ja");

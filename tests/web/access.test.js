@@ -69,17 +69,27 @@ for (const [query, lang] of [['', 'en-GB'], ['&lang=es', 'es']]) {
 // The start-up plays a throwaway visit to warm the renderer up; it once turned the whole game
 // back to English. After it, the start screen's EXPLORE still speaks the page's language.
 test('the page\'s language holds after the start-up\'s warm-up visit', async () => {
-  const shots = {};
-  for (const query of ['', '&lang=es']) {
-    const page = await openGame(browser, server.url + 'index.html?nosw&trace=1' + query);
+  // Each in a fresh profile, so no language kept by another test comes between.
+  const open = async (query) => {
+    const context = await browser.createIncognitoBrowserContext();
+    const page = await openGame(context, server.url + 'index.html?nosw&trace=1' + query);
     await waitFrame(page, (t) => t.screen === 'rm_start' && entity(t, 'button_missions'), 'the start screen', 60000);
     await page.waitForFunction(() => Module.scPrepared, {timeout: 60000});
-    await new Promise((r) => setTimeout(r, 500));
-    const c = toPage(640, 250, 1280, 800);
-    shots[query] = await page.screenshot({clip: {x: c.x - 150, y: c.y - 40, width: 300, height: 80}});
-    await page.close();
+    page.context = context;
+    return page;
+  };
+  const c = toPage(640, 250, 1280, 800);
+  const explore = (page) => page.screenshot({clip: {x: c.x - 150, y: c.y - 40, width: 300, height: 80}});
+  const english = await open(''), spanish = await open('&lang=es');
+  // A frame still on its way to the screen can make two pictures alike for a moment; English
+  // drawn for good makes them alike every time.
+  let differ = false;
+  for (let i = 0; i < 5 && !differ; ++i) {
+    await new Promise((r) => setTimeout(r, 400));
+    differ = !(await explore(english)).equals(await explore(spanish));
   }
-  assert.notDeepStrictEqual(shots['&lang=es'], shots[''], 'EXPLORE is drawn in Spanish, not English');
+  assert.ok(differ, 'EXPLORE is drawn in Spanish, not English');
+  for (const page of [english, spanish]) await page.context.close();
 });
 
 test('a mission is announced from its goal to the verdict', async () => {
@@ -129,7 +139,14 @@ test('a keyboard alone wins a mission, and a screen reader hears each control th
     // The page names it in its own live region, as the accessibility tree shows.
     assert.ok((await statusTexts(page)).includes(name), `${name} in the tree: ${await statusTexts(page)}`);
   };
-  const space = () => page.keyboard.press('Space', {delay: 60});
+  // Held for a few of the game's frames, as a finger's tap is: a press and a release that
+  // both fall between two frames of a busy machine would be a tap the game never saw.
+  const space = async () => {
+    const f0 = (await waitFrame(page, () => true, 'a frame')).frame;
+    await page.keyboard.down('Space');
+    await waitFrame(page, (t) => t.frame >= f0 + 3, 'the press to be seen');
+    await page.keyboard.up('Space');
+  };
   await tabTo('MISSIONS');
   await space();
   await waitFrame(page, (t) => entity(t, 'mission_board'), 'the board');
