@@ -5,7 +5,11 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 mapfile -t wanted < <(grep -v '^#' "${1:-$here/packages.txt}" | sed '/^$/d')
 missing=()
-for p in "${wanted[@]}"; do
+# "PACKAGE@COMMAND" is also met by COMMAND on the PATH: a machine may have Node.js and npm from
+# elsewhere, and Debian's npm cannot be installed beside them.
+for entry in "${wanted[@]}"; do
+  p="${entry%@*}"
+  if [ "$p" != "$entry" ] && command -v "${entry#*@}" >/dev/null; then continue; fi
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
