@@ -57,8 +57,10 @@ async function click(page, x, y, view = {width: 1280, height: 800}) {
 }
 const starfieldButton = (page, view) => click(page, 640, 410, view);
 
+// A store the game asked for lands within moments; a CI machine busy with other builds can
+// take many seconds to run the page at all.
 async function savesAbove(page, n) {
-  await page.waitForFunction((k) => Module.scSaves > k, {timeout: 10000}, n);
+  await page.waitForFunction((k) => Module.scSaves > k, {timeout: 30000}, n);
 }
 
 // Runs in the page: the stored record of one settings file, as the game's storage keeps it.
