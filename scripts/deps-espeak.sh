@@ -9,6 +9,7 @@
 # game speaks.
 # Usage: scripts/deps-espeak.sh windows      Prints the prefix folder on its last line.
 set -euo pipefail
+. "$(dirname "$0")/lib/cached-prefix.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 cache="${SC_CACHE:-/var/cache/solar-cockpit}"
 [ "${1:-}" = windows ] || {
@@ -32,20 +33,7 @@ esac
 key="$(printf '%s\n' "$(basename "$src")" "$($cc -dumpfullversion)" "$dicts" \
   "$(sha256sum "$0" | cut -c1-64)" | sha256sum | cut -c1-12)"
 prefix="$cache/espeak-windows-$key"
-if [ -f "$prefix/.built" ]; then
-  echo "$prefix"
-  exit 0
-fi
-# Two builds at once would write the same prefix: the second waits, then finds the first's.
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$prefix/.built" ]; then
-  echo "$prefix"
-  exit 0
-fi
-rm -rf "$prefix"
-work="$(mktemp -d "$cache/.espeak-build.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+claim_prefix "$prefix" espeak
 mkdir -p "$prefix/include/espeak-ng" "$prefix/lib" "$prefix/espeak-ng-data"
 
 # A static library: the headers' dllimport would make every call look for a DLL.

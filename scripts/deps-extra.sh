@@ -6,6 +6,7 @@
 # zconf.h): FreeType, built without zlib, still holds its own copy of zlib's inflate.
 # Usage: scripts/deps-extra.sh web|windows      Prints the prefix folder on its last line.
 set -euo pipefail
+. "$(dirname "$0")/lib/cached-prefix.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 cache="${SC_CACHE:-/var/cache/solar-cockpit}"
 target="${1:-}"
@@ -28,19 +29,7 @@ mapfile -t srcs < <("$here/fetch-sources.sh" zlib qr-code-generator)
 src="${srcs[0]}"
 qr_src="${srcs[1]}"
 prefix="$cache/$target-$(basename "$src")_$(basename "$qr_src")_${cc_version}_$(sha256sum "$0" | cut -c1-8)"
-if [ -f "$prefix/.built" ]; then
-  echo "$prefix"
-  exit 0
-fi
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$prefix/.built" ]; then
-  echo "$prefix"
-  exit 0
-fi
-rm -rf "$prefix"
-work="$(mktemp -d "$cache/.zlib-build.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+claim_prefix "$prefix" zlib
 # The library proper, without the gz* file functions: the game inflates links, never files.
 objs=()
 for f in adler32 compress crc32 deflate inffast inflate inftrees trees uncompr zutil; do

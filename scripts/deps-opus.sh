@@ -6,6 +6,7 @@
 # floating point with C99 arrays for its scratch, opusfile without its http part.
 # Usage: scripts/deps-opus.sh web|windows      Prints the prefix folder on its last line.
 set -euo pipefail
+. "$(dirname "$0")/lib/cached-prefix.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 cache="${SC_CACHE:-/var/cache/solar-cockpit}"
 target="${1:-}"
@@ -29,20 +30,7 @@ ogg_src="${srcs[0]}" opus_src="${srcs[1]}" of_src="${srcs[2]}"
 key="$(printf '%s\n' "$(basename "$ogg_src")" "$(basename "$opus_src")" "$(basename "$of_src")" \
   "$target" "$cc_version" "$(sha256sum "$0" | cut -c1-64)" | sha256sum | cut -c1-12)"
 prefix="$cache/opus-$target-$key"
-if [ -f "$prefix/.built" ]; then
-  echo "$prefix"
-  exit 0
-fi
-# Two builds at once would write the same prefix: the second waits, then finds the first's.
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$prefix/.built" ]; then
-  echo "$prefix"
-  exit 0
-fi
-rm -rf "$prefix"
-work="$(mktemp -d "$cache/.opus-build.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+claim_prefix "$prefix" opus
 mkdir -p "$prefix/include/ogg" "$prefix/include/opus" "$prefix/lib"
 
 # A source list of one of libopus's make fragments, e.g. "CELT_SOURCES" from celt_sources.mk.

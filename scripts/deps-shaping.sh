@@ -5,6 +5,7 @@
 # one-file build, FriBidi's library with its tables as released), which needs no cross set-up.
 # Usage: scripts/deps-shaping.sh web|windows      Prints the prefix folder on its last line.
 set -euo pipefail
+. "$(dirname "$0")/lib/cached-prefix.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 cache="${SC_CACHE:-/var/cache/solar-cockpit}"
 target="${1:?usage: deps-shaping.sh web|windows}"
@@ -32,20 +33,7 @@ esac
 key="$(printf '%s\n' "$(basename "$hb_src")" "$(basename "$fb_src")" "$target" "$cc-$version" \
   "$(sha256sum "$0" | cut -c1-64)" | sha256sum | cut -c1-12)"
 prefix="$cache/shaping-$target-$key"
-if [ -f "$prefix/.built" ]; then
-  echo "$prefix"
-  exit 0
-fi
-# Two builds at once would write the same prefix: the second waits, then finds the first's.
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$prefix/.built" ]; then
-  echo "$prefix"
-  exit 0
-fi
-rm -rf "$prefix"
-work="$(mktemp -d "$cache/.shaping-build.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+claim_prefix "$prefix" shaping
 mkdir -p "$prefix/include/harfbuzz" "$prefix/include/fribidi" "$prefix/lib"
 
 echo "deps-shaping: building HarfBuzz for $target" >&2

@@ -4,6 +4,7 @@
 # the emcc version, so a new compiler or library gets a fresh prefix instead of a mixed one.
 # Usage: scripts/deps-web.sh      Prints the prefix folder on its last line.
 set -euo pipefail
+. "$(dirname "$0")/lib/cached-prefix.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 cache="${SC_CACHE:-/var/cache/solar-cockpit}"
 jobs="${SC_JOBS:-6}"
@@ -17,23 +18,7 @@ emcc_version="$(emcc -dumpversion 2>/dev/null || emcc --version | head -1 | awk 
 # page downloads the game's code before the start screen. "-sfnt2" names that set in the key.
 key="$(basename "$sdl_src")_$(basename "$ft_src")_emcc-${emcc_version}-sfnt2"
 prefix="$cache/web-$key"
-
-if [ -f "$prefix/.built" ]; then
-  echo "$prefix"
-  exit 0
-fi
-# Two builds at once (parallel CI jobs) would write the same prefix: the second waits, then
-# finds the first one's result.
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$prefix/.built" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-rm -rf "$prefix"
-work="$(mktemp -d "$cache/.web-build.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+claim_prefix "$prefix" web
 
 # The ports of emscripten itself would download at build time; the build is offline.
 emcmake cmake -S "$sdl_src" -B "$work/sdl" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -5,6 +5,7 @@
 # and reused when its stamp (written last) is there. Prints the prefix.
 # Usage: scripts/deps-windows.sh [-j N]
 set -euo pipefail
+. "$(dirname "$0")/lib/cached-prefix.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 jobs=4
@@ -22,20 +23,7 @@ key="$(printf '%s\n' "$(basename "$sdl_src")" "$(basename "$ft_src")" "gtest-$gt
   "glad-$glad_version" "gcc-$cc_version" "$(sha256sum "$0" "$root/cmake/toolchain-mingw-w64.cmake" | cut -c1-64)" |
   sha256sum | cut -c1-12)"
 prefix="$cache/windows-$key"
-if [ -f "$prefix/.built" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$prefix/.built" ]; then
-  echo "$prefix"
-  exit 0
-fi
-rm -rf "$prefix"
-work="$(mktemp -d "$cache/.windows-build.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+claim_prefix "$prefix" windows
 toolchain="$root/cmake/toolchain-mingw-w64.cmake"
 cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DSC_WINDOWS_DEPS_BUILDING=ON
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix")
