@@ -9,6 +9,7 @@
 
 #include "render/font.hpp"
 #include "render/render_state.hpp"
+#include "render/shaping/utf8.hpp"
 
 namespace sc {
 
@@ -33,8 +34,6 @@ void layout_text(const font_face& font, std::string_view s, double separation, d
 double halign_offset(halign h, double line_width);
 double valign_offset(valign v, double block_height);
 
-// The codepoint at byte i, advancing i past it; malformed bytes read as U+FFFD, one byte each.
-char32_t next_codepoint(std::string_view s, std::size_t& i);
 double text_width(const font_face& font, std::string_view s);
 
 }  // namespace sc

@@ -1,21 +1,10 @@
 #include "text/clusters.hpp"
 
+#include "render/shaping/utf8.hpp"
+
 namespace sc {
 
 namespace {
-
-char32_t decode(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i++]);
-  if (b0 < 0x80) return b0;
-  const int extra = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : 0;
-  if (extra == 0) return 0xFFFD;
-  char32_t cp = b0 & (0x3F >> extra);
-  for (int k = 0; k < extra; ++k) {
-    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  }
-  return cp;
-}
 
 void encode(char32_t cp, std::string& out) {
   if (cp < 0x80) {
@@ -53,10 +42,10 @@ bool devanagari_consonant(char32_t c) {
 
 // Byte offset of the end of the cluster that starts at i.
 std::size_t cluster_end(std::string_view s, std::size_t i) {
-  char32_t prev = decode(s, i);
+  char32_t prev = next_codepoint(s, i);
   while (i < s.size()) {
     std::size_t j = i;
-    const char32_t c = decode(s, j);
+    const char32_t c = next_codepoint(s, j);
     // A virama joins the next consonant into a conjunct: क्ष is one letter to a reader.
     const bool joins =
         extends(c) || (prev == 0x094D && devanagari_consonant(c)) || (prev == U'\r' && c == U'\n');
@@ -108,7 +97,7 @@ std::size_t cluster_count(std::string_view s) {
 
 void upper_case(std::string_view s, std::string& out, bool turkish) {
   out.clear();
-  for (std::size_t i = 0; i < s.size();) encode(upper(decode(s, i), turkish), out);
+  for (std::size_t i = 0; i < s.size();) encode(upper(next_codepoint(s, i), turkish), out);
 }
 
 }  // namespace sc

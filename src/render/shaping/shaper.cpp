@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/file_io.hpp"
+#include "render/shaping/utf8.hpp"
 
 namespace sc {
 
@@ -35,19 +36,6 @@ bool no_end(char32_t c) {
 bool neutral(char32_t c) {
   return c == ' ' || c == 0xA0 || (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) ||
          c == 0x200C || c == 0x200D;
-}
-
-char32_t decode(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i++]);
-  if (b0 < 0x80) return b0;
-  const int extra = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : 0;
-  if (extra == 0) return 0xFFFD;
-  char32_t cp = b0 & (0x3F >> extra);
-  for (int k = 0; k < extra; ++k) {
-    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  }
-  return cp;
 }
 
 struct string_hash {
@@ -191,7 +179,7 @@ bool shaper::load(const std::vector<std::string>& paths, int pixel_size, bool ri
 
 void shaper::impl::paragraph(std::string_view s, double wrap, bool rtl_base, shaped_block& out) {
   text.clear();
-  for (std::size_t i = 0; i < s.size();) text.push_back(decode(s, i));
+  for (std::size_t i = 0; i < s.size();) text.push_back(next_codepoint(s, i));
   const std::size_t n = text.size();
   shaped_line line;
   line.first = static_cast<std::uint32_t>(out.glyphs.size());
