@@ -1,12 +1,9 @@
 # libespeak-ng for Windows and its voice data, from the prefix of scripts/deps-espeak.sh, under
 # the name the desktop build finds Debian's by. The data goes beside the game's content.
+include(${CMAKE_CURRENT_LIST_DIR}/deps_prefix.cmake)
+
 function(sc_espeak_deps)
-  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/deps-espeak.sh windows
-                  OUTPUT_VARIABLE out RESULT_VARIABLE rc OUTPUT_STRIP_TRAILING_WHITESPACE)
-  string(REGEX REPLACE ".*\n" "" prefix "${out}")
-  if(NOT rc EQUAL 0 OR NOT EXISTS "${prefix}/.built")
-    message(FATAL_ERROR "scripts/deps-espeak.sh windows built no espeak-ng")
-  endif()
+  sc_deps_prefix(prefix "espeak-ng for Windows" deps-espeak.sh windows)
   add_library(PkgConfig::ESPEAK INTERFACE IMPORTED GLOBAL)
   set_target_properties(PkgConfig::ESPEAK PROPERTIES
                         INTERFACE_INCLUDE_DIRECTORIES ${prefix}/include

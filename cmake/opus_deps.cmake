@@ -1,13 +1,10 @@
 # The Ogg Opus decoder for the browser and Windows builds, from the prefix that
 # scripts/deps-opus.sh builds (once) beside the other libraries, under the name the desktop
 # build finds Debian's by.
+include(${CMAKE_CURRENT_LIST_DIR}/deps_prefix.cmake)
+
 function(sc_opus_deps target)
-  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/deps-opus.sh ${target}
-                  OUTPUT_VARIABLE out RESULT_VARIABLE rc OUTPUT_STRIP_TRAILING_WHITESPACE)
-  string(REGEX REPLACE ".*\n" "" prefix "${out}")
-  if(NOT rc EQUAL 0 OR NOT EXISTS "${prefix}/.built")
-    message(FATAL_ERROR "scripts/deps-opus.sh ${target} built no Opus decoder")
-  endif()
+  sc_deps_prefix(prefix "The Ogg Opus decoder" deps-opus.sh ${target})
   add_library(PkgConfig::OPUSFILE INTERFACE IMPORTED GLOBAL)
   set_target_properties(PkgConfig::OPUSFILE PROPERTIES
                         INTERFACE_INCLUDE_DIRECTORIES "${prefix}/include;${prefix}/include/opus"

@@ -1,13 +1,10 @@
 # HarfBuzz and FriBidi for the browser and Windows builds, from the prefix that
 # scripts/deps-shaping.sh builds (once) beside the other libraries, under the names the
 # desktop build finds Debian's by.
+include(${CMAKE_CURRENT_LIST_DIR}/deps_prefix.cmake)
+
 function(sc_shaping_deps target)
-  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/deps-shaping.sh ${target}
-                  OUTPUT_VARIABLE out RESULT_VARIABLE rc OUTPUT_STRIP_TRAILING_WHITESPACE)
-  string(REGEX REPLACE ".*\n" "" prefix "${out}")
-  if(NOT rc EQUAL 0 OR NOT EXISTS "${prefix}/.built")
-    message(FATAL_ERROR "scripts/deps-shaping.sh ${target} built no HarfBuzz and FriBidi")
-  endif()
+  sc_deps_prefix(prefix "HarfBuzz and FriBidi" deps-shaping.sh ${target})
   add_library(PkgConfig::HARFBUZZ STATIC IMPORTED GLOBAL)
   set_target_properties(PkgConfig::HARFBUZZ PROPERTIES
                         IMPORTED_LOCATION ${prefix}/lib/libharfbuzz.a

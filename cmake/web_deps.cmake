@@ -35,12 +35,8 @@ target_link_libraries(sc_web_freetype INTERFACE ${SC_WEB_PREFIX}/lib/libfreetype
 add_library(PkgConfig::FREETYPE ALIAS sc_web_freetype)
 
 # zlib and qrcodegen have a prefix of their own (scripts/deps-extra.sh), so adding it left the one above as it was.
-execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/deps-extra.sh web OUTPUT_VARIABLE zlib_out
-                RESULT_VARIABLE zlib_rc OUTPUT_STRIP_TRAILING_WHITESPACE)
-string(REGEX REPLACE ".*\n" "" zlib_out "${zlib_out}")
-if(NOT zlib_rc EQUAL 0 OR NOT EXISTS "${zlib_out}/.built")
-  message(FATAL_ERROR "zlib and qrcodegen for the browser could not be built: run scripts/deps-extra.sh web")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/deps_prefix.cmake)
+sc_deps_prefix(zlib_out "zlib and qrcodegen for the browser" deps-extra.sh web)
 add_library(sc_web_zlib INTERFACE)
 target_include_directories(sc_web_zlib INTERFACE ${zlib_out}/include)
 target_link_libraries(sc_web_zlib INTERFACE ${zlib_out}/lib/libz.a)

@@ -13,12 +13,8 @@ add_library(PkgConfig::FREETYPE INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::FREETYPE INTERFACE freetype)
 
 # zlib and qrcodegen have a prefix of their own (scripts/deps-extra.sh), so adding it left the one above as it was.
-execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/deps-extra.sh windows OUTPUT_VARIABLE zlib_out
-                RESULT_VARIABLE zlib_rc OUTPUT_STRIP_TRAILING_WHITESPACE)
-string(REGEX REPLACE ".*\n" "" zlib_out "${zlib_out}")
-if(NOT zlib_rc EQUAL 0 OR NOT EXISTS "${zlib_out}/.built")
-  message(FATAL_ERROR "zlib and qrcodegen for Windows could not be built: run scripts/deps-extra.sh windows")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/deps_prefix.cmake)
+sc_deps_prefix(zlib_out "zlib and qrcodegen for Windows" deps-extra.sh windows)
 add_library(ZLIB::ZLIB STATIC IMPORTED)
 set_target_properties(ZLIB::ZLIB PROPERTIES IMPORTED_LOCATION ${zlib_out}/lib/libz.a
                       INTERFACE_INCLUDE_DIRECTORIES ${zlib_out}/include)
