@@ -34,9 +34,12 @@ ctest --preset web -j"$jobs" | tail -3
 echo "== web: the page in chromium (puppeteer-core)"
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 (cd tests/web && SC_WEB_SITE="$PWD/../../build/web/site" \
-  SC_NATIVE_GAME="$PWD/../../build/default/src/app/solar-cockpit" node --test page.test.js tabs.test.js gamepad.test.js storage.test.js sound.test.js smooth.test.js picture.test.js weak_device.test.js teacher.test.js)
-# The keyboard-only mission plays a whole mission by real key presses against the game's own
-# frames; beside nine other browsers at once it waited out its time, so it runs on its own.
-(cd tests/web && SC_WEB_SITE="$PWD/../../build/web/site" \
-  SC_NATIVE_GAME="$PWD/../../build/default/src/app/solar-cockpit" node --test access.test.js)
+  SC_NATIVE_GAME="$PWD/../../build/default/src/app/solar-cockpit" node --test page.test.js tabs.test.js gamepad.test.js storage.test.js sound.test.js picture.test.js weak_device.test.js teacher.test.js)
+# These count the game's steps and key presses against the clock: beside eight other browsers
+# at once the pacing test fell to 23 steps a second and the keyboard mission waited out its
+# time, so they run after the others, one file at a time.
+for t in smooth.test.js access.test.js; do
+  (cd tests/web && SC_WEB_SITE="$PWD/../../build/web/site" \
+    SC_NATIVE_GAME="$PWD/../../build/default/src/app/solar-cockpit" node --test "$t")
+done
 echo "== web: done in $(($(date +%s) - t0)) s"
